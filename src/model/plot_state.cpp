@@ -1,0 +1,23 @@
+#include "model/plot_state.h"
+
+#include "model/extended.h"
+
+namespace cobweb {
+
+double growth(const PlotState& state, double x) {
+    const Extended w(state.stored_w);
+    const Extended ex(x);
+    const Extended a = Extended(1) + w;
+    const Extended b = ex * w;
+    const Extended c = a - b;
+    const Extended r = c * ex;
+    return r.to_double();
+}
+
+double rate_from_position(int position) { return (Extended(position) / Extended(200)).to_double(); }
+
+double start_from_position(int position) {
+    return (Extended(position) / Extended(100)).to_double();
+}
+
+}  // namespace cobweb
