@@ -1,0 +1,223 @@
+#include "plot/raster_surface.h"
+
+#include <algorithm>
+
+namespace cobweb {
+namespace {
+
+// Line endpoints span the whole 64-bit range, so their differences need 65 bits and the
+// products in the clipping need up to 128: all of it is done in these two types.
+__extension__ typedef __int128 Wide;
+__extension__ typedef unsigned __int128 UWide;
+
+constexpr Wide last_column = RasterSurface::width - 1;
+constexpr Wide last_row = RasterSurface::height - 1;
+
+constexpr std::uint32_t opaque(Color color) {
+    return 0xFF000000u | color;
+}
+
+struct Interval {
+    Wide first;
+    Wide last;
+
+    bool empty() const { return last < first; }
+    Interval intersect(Interval other) const {
+        return {std::max(first, other.first), std::min(last, other.last)};
+    }
+};
+
+// The offsets k >= 0 for which start + sign * k lies within 0..limit (every k when sign is 0
+// and start is inside).
+Interval offsets_inside(Wide start, int sign, Wide limit) {
+    if (sign > 0) {
+        return {-start, limit - start};
+    }
+    if (sign < 0) {
+        return {start - limit, start};
+    }
+    return (start >= 0 && start <= limit) ? Interval{0, limit} : Interval{1, 0};
+}
+
+Wide magnitude(Wide value) {
+    return value < 0 ? -value : value;
+}
+int sign_of(Wide value) {
+    return (value > 0) - (value < 0);
+}
+
+// A line seen along its major axis: at step t = 0..steps-1 the major coordinate is
+// major_start + major_sign * t and the minor one moves from minor_start by the integer nearest
+// to rise * t / steps, a tie staying on the start's side. The units are the distances in the
+// raster between neighbours along either axis.
+struct Walk {
+    Wide major_start;
+    Wide minor_start;
+    int major_sign;
+    int minor_sign;
+    UWide steps;
+    UWide rise;
+    Wide major_limit;
+    Wide minor_limit;
+    std::ptrdiff_t major_unit;
+    std::ptrdiff_t minor_unit;
+};
+
+Walk walk_of(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+    const Wide dx = Wide(x1) - x0;
+    const Wide dy = Wide(y1) - y0;
+    constexpr std::ptrdiff_t row = RasterSurface::width;
+    if (magnitude(dx) >= magnitude(dy)) {
+        return {x0,
+                y0,
+                sign_of(dx),
+                sign_of(dy),
+                UWide(magnitude(dx)),
+                UWide(magnitude(dy)),
+                last_column,
+                last_row,
+                1,
+                row};
+    }
+    return {y0,
+            x0,
+            sign_of(dy),
+            sign_of(dx),
+            UWide(magnitude(dy)),
+            UWide(magnitude(dx)),
+            last_row,
+            last_column,
+            row,
+            1};
+}
+
+// The visible part of a walk: `count` steps from pixel (major, minor), with the midpoint
+// decision variable `error` (in [-2 * steps, -1]; the minor coordinate advances when adding
+// 2 * rise makes it non-negative).
+struct Visible {
+    Wide count = 0;
+    Wide major = 0;
+    Wide minor = 0;
+    Wide error = 0;
+};
+
+// The steps s = 0..span past a base step at which the minor offset, measured from the ideal
+// line's whole part `whole` at the base, stays within `inside`. At the base the ideal line
+// lies `rest / steps` beyond that whole part, so the offset at s is the integer nearest to
+// (rest + rise * s) / steps, ties down; it never exceeds span + 1.
+Interval steps_with_offsets(const Walk& walk, UWide rest, Wide span, Interval inside) {
+    const Wide steps = Wide(walk.steps);
+    const Wide lowest = std::min<Wide>(std::max<Wide>(inside.first, 0), span + 2);
+    const Wide highest = std::min<Wide>(inside.last, span + 2);
+    if (highest < lowest) {
+        return {1, 0};
+    }
+    if (walk.rise == 0) {
+        return {0, span};
+    }
+    const Wide two_rise = 2 * Wide(walk.rise);
+    const Wide two_rest = 2 * Wide(rest);
+    // offset(s) >= k  <=>  2 * (rest + rise * s) > (2k - 1) * steps
+    const Wide below_first = (2 * lowest - 1) * steps - two_rest;
+    const Wide first = below_first < 0 ? 0 : below_first / two_rise + 1;
+    // offset(s) <= k  <=>  2 * (rest + rise * s) <= (2k + 1) * steps
+    const Wide up_to_last = (2 * highest + 1) * steps - two_rest;
+    const Wide last = up_to_last < 0 ? -1 : std::min(up_to_last / two_rise, span);
+    return {first, last};
+}
+
+// Finds the visible steps exactly, without visiting the ones off the surface: first the steps
+// whose major coordinate is inside (at most one per column or row), then, from the exact
+// position of the ideal line at the first of them, those whose minor coordinate is inside.
+Visible visible_part(const Walk& walk) {
+    const Interval major_steps = offsets_inside(walk.major_start, walk.major_sign, walk.major_limit)
+                                     .intersect({0, Wide(walk.steps) - 1});
+    if (major_steps.empty()) {
+        return {};
+    }
+    // Both factors are below 2^64, so the product fits.
+    const UWide product = walk.rise * UWide(major_steps.first);
+    const UWide whole = product / walk.steps;
+    const Wide minor_base = walk.minor_start + walk.minor_sign * Wide(whole);
+    const Interval steps =
+        steps_with_offsets(walk, product % walk.steps, major_steps.last - major_steps.first,
+                           offsets_inside(minor_base, walk.minor_sign, walk.minor_limit));
+    if (steps.empty()) {
+        return {};
+    }
+    const UWide position = product % walk.steps + walk.rise * UWide(steps.first);
+    const UWide twice = 2 * position + walk.steps - 1;
+    const UWide two_steps = 2 * walk.steps;
+    const Wide offset = Wide(twice / two_steps);
+    return {steps.last - steps.first + 1,
+            walk.major_start + walk.major_sign * (major_steps.first + steps.first),
+            minor_base + walk.minor_sign * offset, Wide(twice % two_steps) - Wide(two_steps)};
+}
+
+}  // namespace
+
+RasterSurface::RasterSurface(Color background)
+    : pixels_(static_cast<std::size_t>(width) * height, opaque(background)) {}
+
+void RasterSurface::set_pen_color(Color color) {
+    pen_ = color;
+}
+
+void RasterSurface::set_brush_color(Color color) {
+    brush_ = color;
+}
+
+void RasterSurface::fill_rect(std::int64_t left, std::int64_t top, std::int64_t right,
+                              std::int64_t bottom) {
+    const std::int64_t x0 = std::clamp<std::int64_t>(left, 0, width);
+    const std::int64_t x1 = std::clamp<std::int64_t>(right, 0, width);
+    const std::int64_t y0 = std::clamp<std::int64_t>(top, 0, height);
+    const std::int64_t y1 = std::clamp<std::int64_t>(bottom, 0, height);
+    if (x1 <= x0 || y1 <= y0) {
+        return;
+    }
+    for (std::int64_t y = y0; y < y1; ++y) {
+        const auto row = pixels_.begin() + y * width;
+        std::fill(row + x0, row + x1, opaque(brush_));
+    }
+}
+
+void RasterSurface::move_to(std::int64_t x, std::int64_t y) {
+    current_x_ = x;
+    current_y_ = y;
+}
+
+void RasterSurface::line_to(std::int64_t x, std::int64_t y) {
+    const Walk walk = walk_of(current_x_, current_y_, x, y);
+    current_x_ = x;
+    current_y_ = y;
+    if (walk.steps == 0) {
+        return;
+    }
+    const Visible visible = visible_part(walk);
+    // Every step of the visible part lands inside, so the index stays within the raster.
+    std::ptrdiff_t index = static_cast<std::ptrdiff_t>(visible.major) * walk.major_unit +
+                           static_cast<std::ptrdiff_t>(visible.minor) * walk.minor_unit;
+    const std::ptrdiff_t major_stride = walk.major_sign * walk.major_unit;
+    const std::ptrdiff_t minor_stride = walk.minor_sign * walk.minor_unit;
+    // The textbook midpoint walk, over the visible steps only.
+    const Wide two_rise = 2 * Wide(walk.rise);
+    const Wide two_steps = 2 * Wide(walk.steps);
+    Wide error = visible.error;
+    const std::uint32_t color = opaque(pen_);
+    for (Wide step = 0; step < visible.count; ++step) {
+        pixels_[static_cast<std::size_t>(index)] = color;
+        index += major_stride;
+        error += two_rise;
+        if (error >= 0) {
+            index += minor_stride;
+            error -= two_steps;
+        }
+    }
+}
+
+Color RasterSurface::pixel(int x, int y) const {
+    return pixels_[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)] & 0xFFFFFFu;
+}
+
+}  // namespace cobweb
