@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <ostream>
 #include <random>
@@ -205,9 +206,11 @@ TEST(RasterSurface, ClippingDrawsWhatAnUnclippedWalkLeavesOnTheSurface) {
         surface.move_to(s.from.x, s.from.y);
         surface.line_to(s.to.x, s.to.y);
         reference_walk(expected, s, i);
-        const auto mismatch = std::mismatch(expected.begin(), expected.end(), surface.data());
-        ASSERT_TRUE(mismatch.first == expected.end())
-            << s << " differs at pixel " << (mismatch.first - expected.begin());
+        // Whole rasters, so that a stray pixel anywhere counts.
+        if (std::memcmp(expected.data(), surface.data(), expected.size() * 4) != 0) {
+            const auto mismatch = std::mismatch(expected.begin(), expected.end(), surface.data());
+            FAIL() << s << " differs at pixel " << (mismatch.first - expected.begin());
+        }
     }
 }
 
