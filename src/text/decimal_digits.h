@@ -22,7 +22,8 @@ struct DecimalDigits {
 // extended rounding, and the product is rounded to an integer with halves to even. Because the
 // scaling is done in 64-bit-mantissa arithmetic, the last digit near a decimal tie can differ
 // from a correctly rounded conversion; this is the one the program prints.
-// Example: 0.1 (the double) gives digits "1000000000000000000" trimmed to "1", exponent 0.
+// Example: 0.1 (the double, 0.1000000000000000055...) gives digits "100000000000000006",
+// exponent 0.
 DecimalDigits expand_to_18_digits(Extended value);
 
 // Rounds half away from zero at digit position k (k digits kept; k may be zero or negative),
