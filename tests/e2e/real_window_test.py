@@ -1,0 +1,303 @@
+#!/usr/bin/env python3
+"""cobweb in a real X server, driven from outside with the mouse and the keyboard.
+
+Draws a graph and checks its pixels, draws a cobweb, provokes a diverging run and dismisses
+its error box, then closes the window through the window system and checks the exit code.
+usage: real_window_test.py COBWEB_EXECUTABLE X11_WINDOW_TOOL
+"""
+
+import os
+import sys
+
+from xsession import DEFAULT_TIMEOUT, Desktop, Failure, Program, XServer, wait_until
+
+# Where the controls sit in the window's client area: (left, top, width, height).
+PB = (0, 0, 440, 440)
+SB_X = (0, 440, 369, 16)
+L_W = (376, 440, 60, 16)
+B_GRAPH = (440, 432, 93, 24)
+SB_STARTX = (0, 464, 369, 16)
+L_STARTX = (376, 464, 60, 16)
+B_ZEICHNE = (533, 432, 92, 24)
+M_HIST = (440, 0, 185, 433)
+B_END = (440, 456, 185, 25)
+CLIENT_WIDTH, CLIENT_HEIGHT = 625, 481
+WINDOW_POSITION = (230, 118)
+# Bare window background between the two scroll bars.
+BACKGROUND_SPOT = (200, 460)
+# A spot over the plot that no check reads, where the pointer highlights nothing.
+PARKING_SPOT = (435, 5)
+
+BLACK, GREEN, GREY, RED, WHITE = 0x000000, 0x008000, 0x808080, 0xFF0000, 0xFFFFFF
+COLOUR_NAMES = {BLACK: "black", GREEN: "green", GREY: "grey", RED: "red", WHITE: "white"}
+
+# After a graph with w = 1 (scale 2: the curve's row is 420 - 200 y, the diagonal's 420 - 2 dx).
+GRAPH_W1 = [
+    ((300, 100), BLACK, "background above the curve"),
+    ((60, 420), GREEN, "horizontal axis"),
+    ((400, 420), GREEN, "horizontal axis near its end"),
+    ((20, 100), GREEN, "vertical axis"),
+    ((320, 418), GREEN, "tick at x = 3"),
+    ((70, 320), GREY, "diagonal at x = 0.5"),
+    ((70, 270), RED, "curve at x = 0.5, y = 0.75"),
+    ((120, 220), RED, "curve at its top, x = 1"),
+]
+# The cobweb from x0 = 0.5 with w = 1: up from the axis at column 70 to the curve's row 270,
+# then across to the diagonal at column 95.
+COBWEB_W1 = [
+    ((70, 350), WHITE, "first vertical stroke of the cobweb from x0 = 0.5"),
+    ((80, 270), WHITE, "first horizontal stroke of the cobweb"),
+]
+# After a graph with w = 3 (still scale 2).
+GRAPH_W3 = [
+    ((70, 350), BLACK, "background where the earlier cobweb was"),
+    ((60, 420), GREEN, "horizontal axis"),
+    ((70, 170), RED, "curve at x = 0.5, y = 1.25"),
+]
+# A diverging run from x0 = 2 draws one stroke down from (220, 420) before it fails.
+DIVERGING_STROKE = ((220, 435), WHITE, "downward stroke of the diverging cobweb below the axis")
+
+
+def colour_name(colour):
+    return COLOUR_NAMES.get(colour, f"0x{colour:06X}")
+
+
+def centre(control):
+    left, top, width, height = control
+    return left + width // 2, top + height // 2
+
+
+def application_title(executable):
+    """The error boxes' caption: the file name cut at its first '.', lowercased after its
+    first character."""
+    name = os.path.basename(executable).split(".", 1)[0]
+    return name[:1] + name[1:].lower()
+
+
+class Session:
+    def __init__(self, desktop, program):
+        self.desktop = desktop
+        self.program = program
+        self.window = None
+        self.last_shot = None
+
+    def log(self, text):
+        print(f"[e2e] {text}", flush=True)
+
+    def alive(self):
+        if not self.program.running():
+            raise Failure(f"cobweb ended unexpectedly with exit code "
+                          f"{self.program.process.returncode}:\n{self.program.text_output()}")
+        return True
+
+    def find_main_window(self):
+        def search():
+            self.alive()
+            for window in self.desktop.visible_windows(self.program.pid):
+                if self.desktop.window_name(window) == "Form1":
+                    return window
+            return None
+
+        self.window = wait_until(search, "a visible window titled 'Form1' appears")
+        self.log(f"main window 0x{self.window:x}")
+
+    def other_windows(self):
+        return [w for w in self.desktop.visible_windows(self.program.pid) if w != self.window]
+
+    def shot(self):
+        self.last_shot = self.desktop.grab(self.window, 0, 0, CLIENT_WIDTH, CLIENT_HEIGHT)
+        return self.last_shot
+
+    def save_last_shot(self):
+        """Keeps what the window showed when a check failed, to look at afterwards."""
+        if self.last_shot:
+            path = os.path.abspath("real_window_failure.png")
+            self.last_shot.save_png(path)
+            self.log(f"the window's last picture is in {path}")
+
+    def region(self, control, image=None):
+        return (image or self.shot()).crop(*control)
+
+    def click(self, control):
+        self.alive()
+        self.desktop.click(self.window, *centre(control))
+        self.desktop.park_pointer(self.window, *PARKING_SPOT)
+
+    def wrong_pixels(self, expectations, image):
+        return [f"{what} at {spot}: expected {colour_name(colour)}, found "
+                f"{colour_name(image.pixel(*spot))}"
+                for spot, colour, what in expectations if image.pixel(*spot) != colour]
+
+    def expect_pixels(self, expectations, what):
+        """Waits until every expected pixel shows; fails listing the ones that do not."""
+        last = []
+
+        def check():
+            self.alive()
+            last[:] = self.wrong_pixels(expectations, self.shot())
+            return not last
+
+        try:
+            wait_until(check, what, timeout=DEFAULT_TIMEOUT / 2)
+        except Failure as failure:
+            raise Failure(f"{failure}:\n  " + "\n  ".join(last)) from None
+
+    def expect_change(self, control, before, what):
+        wait_until(lambda: self.alive() and self.region(control) != before, what,
+                   timeout=DEFAULT_TIMEOUT / 2)
+
+    def check_start_up(self):
+        x, y, width, height = self.desktop.geometry(self.window)
+        self.log(f"window at ({x}, {y}), {width} x {height}")
+        if width < CLIENT_WIDTH or height < CLIENT_HEIGHT:
+            raise Failure(f"window is {width} x {height}, smaller than its content "
+                          f"{CLIENT_WIDTH} x {CLIENT_HEIGHT}")
+        if (x, y) != WINDOW_POSITION:
+            raise Failure(f"window opened at ({x}, {y}), expected {WINDOW_POSITION}")
+
+        def blank_plot():
+            image = self.shot()
+            colours = image.crop(*PB).colours()
+            return image if colours == {image.pixel(*BACKGROUND_SPOT)} else None
+
+        return wait_until(blank_plot, "the plot area shows one colour, the window's background")
+
+    def draw_graph_w1(self, start):
+        self.click(B_GRAPH)
+        self.expect_pixels(GRAPH_W1, "the graph for w = 1 is drawn")
+        self.expect_change(B_GRAPH, self.region(B_GRAPH, start),
+                           "b_graph's caption changes from 'b_graph' to the maximum")
+        return self.region(B_GRAPH)
+
+    def draw_cobweb_from_half(self, start):
+        # Focus travels by Tab from b_graph to the start bar, whose arrow key steps by 1.
+        self.desktop.key("Tab")
+        self.desktop.key(*["Left"] * 50)
+        self.expect_change(L_STARTX, self.region(L_STARTX, start),
+                           "l_startx shows the new start value after Tab and 50 x Left")
+        self.click(B_ZEICHNE)
+        self.expect_pixels(COBWEB_W1, "the cobweb from x0 = 0.5 (w = 1) is drawn in white")
+        self.expect_change(M_HIST, self.region(M_HIST, start), "m_hist shows the history")
+
+    def set_bar_to_end(self, bar, label, what):
+        before = self.region(label)
+        self.click(bar)  # a click focuses the bar; where its thumb lands End decides
+        self.desktop.key("End")
+        self.expect_change(label, before, what)
+
+    def run_diverging_cobweb(self, caption_w1):
+        self.set_bar_to_end(SB_X, L_W, "l_w changes after a click on sb_x and End (w = 3)")
+        self.click(B_GRAPH)
+        self.expect_pixels(GRAPH_W3, "the graph for w = 3 replaces the old plot")
+        self.expect_change(B_GRAPH, caption_w1, "b_graph's caption changes from w = 1's maximum")
+        self.set_bar_to_end(SB_STARTX, L_STARTX,
+                            "l_startx changes after a click on sb_startx and End (x0 = 2)")
+        self.click(B_ZEICHNE)
+        box = wait_until(lambda: self.alive() and self.other_windows(),
+                         "an error box opens after the diverging cobweb")
+        if len(box) != 1:
+            raise Failure(f"expected one error box, found windows {box}")
+        return box[0]
+
+    def check_error_box(self, box, executable):
+        title = self.desktop.window_name(box)
+        expected = application_title(executable)
+        self.log(f"error box 0x{box:x} titled {title!r}")
+        if title != expected:
+            raise Failure(f"error box is titled {title!r}, expected the application title "
+                          f"{expected!r}")
+
+    def try_blocked_click(self, box):
+        """While the box is open, a click on b_graph must do nothing (the box is modal)."""
+        bx, by, bw, bh = self.desktop.geometry(box)
+        wx, wy, _, _ = self.desktop.geometry(self.window)
+        x, y = centre(B_GRAPH)
+        if bx <= wx + x < bx + bw and by <= wy + y < by + bh:
+            self.log("the error box covers b_graph; modality not checked by a click")
+            return
+        self.click(B_GRAPH)
+
+    def dismiss(self, box):
+        self.desktop.focus(box)
+        self.desktop.key("Return")
+        wait_until(lambda: self.alive() and box not in self.other_windows(),
+                   "the error box closes on Return")
+        self.alive()
+        self.desktop.focus(self.window)
+
+    def close_by_window_system(self):
+        self.desktop.request_close(self.window)
+        code = self.program.wait_exit()
+        if code != 0:
+            raise Failure(f"cobweb exited with code {code} after the close request:\n"
+                          f"{self.program.text_output()}")
+
+    def run(self, executable):
+        self.find_main_window()
+        start = self.check_start_up()
+        self.desktop.focus(self.window)
+        caption_w1 = self.draw_graph_w1(start)
+        self.log("graph drawn")
+        self.draw_cobweb_from_half(start)
+        self.log("cobweb drawn")
+        box = self.run_diverging_cobweb(caption_w1)
+        self.check_error_box(box, executable)
+        self.try_blocked_click(box)
+        self.dismiss(box)
+        self.expect_pixels([DIVERGING_STROKE],
+                           "the plot keeps the diverging stroke after the box (and the blocked "
+                           "click)")
+        self.log("error box dismissed")
+        self.click(B_GRAPH)
+        self.expect_pixels(GRAPH_W3 + [(DIVERGING_STROKE[0], BLACK, "background again")],
+                           "a graph after the error box redraws the plot")
+        self.close_by_window_system()
+        self.log("closed by the window system with exit code 0")
+
+
+def end_by_button(session):
+    session.find_main_window()
+    session.check_start_up()
+    # No parking afterwards: the window is gone.
+    session.desktop.click(session.window, *centre(B_END))
+    code = session.program.wait_exit()
+    if code != 0:
+        raise Failure(f"cobweb exited with code {code} after b_end:\n"
+                      f"{session.program.text_output()}")
+    session.log("b_end ended the program with exit code 0")
+
+
+def run_program(server, executable, window_tool, scenario):
+    program = Program(executable, server)
+    session = Session(Desktop(server, window_tool), program)
+    try:
+        scenario(session)
+    except Failure:
+        session.save_last_shot()
+        raise
+    finally:
+        if program.running():
+            program.stop()
+            print(f"[e2e] cobweb's output:\n{program.text_output()}", flush=True)
+
+
+def main():
+    if len(sys.argv) != 3:
+        print(__doc__, file=sys.stderr)
+        return 2
+    executable, window_tool = sys.argv[1:]
+    try:
+        with XServer() as server:
+            print(f"[e2e] Xvfb on display {server.display}", flush=True)
+            run_program(server, executable, window_tool,
+                        lambda session: session.run(executable))
+            run_program(server, executable, window_tool, end_by_button)
+    except Failure as failure:
+        print(f"[e2e] FAILED: {failure}", file=sys.stderr, flush=True)
+        return 1
+    print("[e2e] passed", flush=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
