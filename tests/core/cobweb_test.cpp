@@ -12,6 +12,8 @@
 #include "core/recording_surface.h"
 #include "model/errors.h"
 #include "model/graph.h"
+#include "plot/plot_sequence.h"
+#include "plot/raster_surface.h"
 #include "text/number_text.h"
 
 namespace cobweb {
@@ -381,6 +383,80 @@ TEST(CobwebStrokes, SecondRunClearsTheHistoryButDrawsOver) {
         expected.push_back(op);
     }
     EXPECT_EQ(surface.operations, expected);
+}
+
+// ---- Pixels over a plot ----
+
+std::uint64_t checksum(const RasterSurface& surface) {
+    std::uint64_t hash = 14695981039346656037u;  // FNV-1a over the bytes of every pixel
+    for (int i = 0; i < RasterSurface::width * RasterSurface::height; ++i) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            hash = (hash ^ ((surface.data()[i] >> shift) & 0xFFu)) * 1099511628211u;
+        }
+    }
+    return hash;
+}
+
+int white_pixels(const RasterSurface& surface) {
+    int count = 0;
+    for (int y = 0; y < RasterSurface::height; ++y) {
+        for (int x = 0; x < RasterSurface::width; ++x) {
+            count += surface.pixel(x, y) == clWhite;
+        }
+    }
+    return count;
+}
+
+struct ChaoticPlot : ::testing::Test {
+    void SetUp() override {
+        state = after_graph(580);
+        plot_sequence(surface, state);
+        cobweb_command(state, 50, surface, history);
+    }
+    PlotState state;
+    RasterSurface surface;
+    MemoryHistory history;
+};
+
+// w = 2.9 from 0.5: 1500 steps fill the region between the curve and the diagonal.
+TEST_F(ChaoticPlot, CobwebPixelsOverTheGraph) {
+    EXPECT_EQ(checksum(surface), 0x88b9cac497a3078eu);
+    EXPECT_EQ(white_pixels(surface), 24412);
+    const struct {
+        const char* name;
+        int x, y;
+        Color color;
+    } pixels[] = {
+        {"the first vertical stroke starts on the green axis", 70, 420, clWhite},
+        {"and goes up from x0 = 0.5", 70, 300, clWhite},
+        {"the highest horizontal stroke, at the curve's maximum", 90, 158, clWhite},
+        {"nothing above it", 90, 157, clBlack},
+        {"the strokes end at the diagonal", 151, 158, clWhite},
+        {"and go no further", 152, 158, clBlack},
+        {"the plot right of the cobweb", 300, 300, clBlack},
+    };
+    for (const auto& p : pixels) {
+        EXPECT_EQ(surface.pixel(p.x, p.y), p.color) << p.name << " at " << p.x << ", " << p.y;
+    }
+}
+
+TEST_F(ChaoticPlot, SecondRunDrawsOverTheFirst) {
+    const std::vector<std::uint32_t> first(
+        surface.data(), surface.data() + RasterSurface::width * RasterSurface::height);
+    ASSERT_EQ(surface.pixel(40, 410), clBlack);
+    cobweb_command(state, 20, surface, history);
+    ASSERT_EQ(history.lines.size(), 1502u);
+    EXPECT_EQ(history.lines[1], "1 x: 0.200000 y: 0.664000");
+    EXPECT_EQ(surface.pixel(40, 410), clWhite) << "the second run's first stroke";
+    int lost = 0;
+    for (int y = 0; y < RasterSurface::height; ++y) {
+        for (int x = 0; x < RasterSurface::width; ++x) {
+            const std::uint32_t before =
+                first[static_cast<std::size_t>(y * RasterSurface::width + x)];
+            lost += (before & 0xFFFFFFu) == clWhite && surface.pixel(x, y) != clWhite;
+        }
+    }
+    EXPECT_EQ(lost, 0) << "white pixels of the first run gone";
 }
 
 }  // namespace
