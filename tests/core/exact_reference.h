@@ -51,31 +51,45 @@ inline mpq_class power_of_ten(long n) {
     return result;
 }
 
+// a / b as a canonical rational (GMP's arithmetic needs that).
+inline mpq_class ratio(long a, long b) {
+    mpq_class result(a, b);
+    result.canonicalize();
+    return result;
+}
+
 inline long floor_div(long a, long b) {
     return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
 
 // e with 2^e <= |r| < 2^(e+1), for r != 0.
 inline long floor_log2(const mpq_class& r) {
-    const mpq_class magnitude = abs(r);
-    long e = static_cast<long>(mpz_sizeinbase(magnitude.get_num_mpz_t(), 2)) -
-             static_cast<long>(mpz_sizeinbase(magnitude.get_den_mpz_t(), 2));
-    if (magnitude < power_of_two(e)) {
-        --e;
-    }
-    return e;
+    const mpz_class numerator = abs(r.get_num());
+    const mpz_class& denominator = r.get_den();
+    long e = static_cast<long>(mpz_sizeinbase(numerator.get_mpz_t(), 2)) -
+             static_cast<long>(mpz_sizeinbase(denominator.get_mpz_t(), 2));
+    // The bit lengths leave 2^(e-1) < |r| < 2^(e+1); one comparison decides.
+    const bool below = e >= 0
+                           ? numerator < mpz_class(denominator << static_cast<unsigned long>(e))
+                           : mpz_class(numerator << static_cast<unsigned long>(-e)) < denominator;
+    return below ? e - 1 : e;
 }
 
-// The nearest integer, halves to the even one.
-inline mpz_class round_half_even(const mpq_class& r) {
+// The nearest integer to numerator / denominator (denominator > 0), halves to the even one.
+inline mpz_class round_half_even(const mpz_class& numerator, const mpz_class& denominator) {
     mpz_class quotient;
     mpz_class remainder;
-    mpz_fdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), r.get_num_mpz_t(), r.get_den_mpz_t());
-    const int compared = cmp(mpz_class(2 * remainder), r.get_den());
+    mpz_fdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), numerator.get_mpz_t(),
+                denominator.get_mpz_t());
+    const int compared = cmp(mpz_class(remainder << 1), denominator);
     if (compared > 0 || (compared == 0 && mpz_odd_p(quotient.get_mpz_t()))) {
         ++quotient;
     }
     return quotient;
+}
+
+inline mpz_class round_half_even(const mpq_class& r) {
+    return round_half_even(r.get_num(), r.get_den());
 }
 
 // Round to `bits` significant bits, halves to even, with gradual underflow below
@@ -84,10 +98,20 @@ inline mpq_class round_to_bits(const mpq_class& r, int bits, long min_exponent) 
     if (r == 0) {
         return r;
     }
+    // The result is a multiple of 2^quantum.
     const long quantum = std::max(floor_log2(r) - (bits - 1), min_exponent - (bits - 1));
-    const mpq_class scale = power_of_two(-quantum);
-    mpq_class result(round_half_even(r * scale));
-    result /= scale;
+    const mpz_class multiple =
+        quantum <= 0
+            ? round_half_even(mpz_class(r.get_num() << static_cast<unsigned long>(-quantum)),
+                              r.get_den())
+            : round_half_even(r.get_num(),
+                              mpz_class(r.get_den() << static_cast<unsigned long>(quantum)));
+    mpq_class result(multiple);
+    if (quantum >= 0) {
+        mpq_mul_2exp(result.get_mpq_t(), result.get_mpq_t(), static_cast<unsigned long>(quantum));
+    } else {
+        mpq_div_2exp(result.get_mpq_t(), result.get_mpq_t(), static_cast<unsigned long>(-quantum));
+    }
     return result;
 }
 
@@ -152,7 +176,7 @@ inline Expansion expand_to_18_digits(const mpq_class& value) {
         integer = round_half_even(scaled_magnitude(magnitude, exponent));
     }
     if (integer >= ten_to(18)) {
-        integer = round_half_even(mpq_class(integer, 10));
+        integer = round_half_even(integer, mpz_class(10));
         ++exponent;
     }
     result.negative = value < 0;
