@@ -40,9 +40,10 @@ struct Segment {
 // All pixels of the given colour, sorted by (x, y).
 std::vector<Point> pixels_of(const RasterSurface& surface, Color color) {
     std::vector<Point> found;
+    const std::uint32_t* pixels = surface.data();
     for (int x = 0; x < size; ++x) {
         for (int y = 0; y < size; ++y) {
-            if (surface.pixel(x, y) == color) {
+            if ((pixels[y * size + x] & 0xFFFFFFu) == color) {
                 found.push_back({x, y});
             }
         }
