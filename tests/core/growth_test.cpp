@@ -1,0 +1,156 @@
+// The growth map and the scroll-bar rules, against the map's steps written out with exact
+// rationals: each operation rounded to a 64-bit mantissa, the result once to double.
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <random>
+#include <string>
+
+#include "core/exact_reference.h"
+#include "model/plot_state.h"
+
+namespace cobweb {
+namespace {
+
+std::string full_precision(double value) {
+    char text[80];
+    std::snprintf(text, sizeof text, "%a (%.20g)", value, value);
+    return text;
+}
+
+PlotState with_rate(double w) {
+    PlotState state;
+    state.stored_w = w;
+    return state;
+}
+
+double reference_growth(double w, double x) {
+    using reference::to_extended;
+    const mpq_class exact_w = reference::exact(w);
+    const mpq_class exact_x = reference::exact(x);
+    const mpq_class a = to_extended(1 + exact_w);
+    const mpq_class b = to_extended(exact_x * exact_w);
+    const mpq_class c = to_extended(a - b);
+    return reference::as_double(reference::to_double_value(to_extended(c * exact_x)));
+}
+
+double reference_position_value(int position, int divisor) {
+    return reference::as_double(
+        reference::to_double_value(reference::to_extended(reference::ratio(position, divisor))));
+}
+
+bool same_bits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+TEST(PlotState, StartsAllZero) {
+    const PlotState state;
+    EXPECT_EQ(state.stored_w, 0.0);
+    EXPECT_EQ(state.scale_units, 0);
+    for (const double sample : state.samples) {
+        EXPECT_EQ(sample, 0.0);
+    }
+}
+
+TEST(Positions, GiveRateAndStartValue) {
+    EXPECT_EQ(rate_from_position(0), 0.0);
+    EXPECT_EQ(rate_from_position(1), 0.005);
+    EXPECT_EQ(rate_from_position(200), 1.0);
+    EXPECT_EQ(rate_from_position(600), 3.0);
+    EXPECT_EQ(start_from_position(0), 0.0);
+    EXPECT_EQ(start_from_position(57), 0.57);
+    EXPECT_EQ(start_from_position(200), 2.0);
+}
+
+TEST(Positions, EveryPositionIsTheQuotientRoundedTwice) {
+    for (int position = 0; position <= 600; ++position) {
+        const double expected = reference_position_value(position, 200);
+        EXPECT_TRUE(same_bits(rate_from_position(position), expected))
+            << "rate position " << position << ": " << full_precision(rate_from_position(position))
+            << ", expected " << full_precision(expected);
+    }
+    for (int position = 0; position <= 200; ++position) {
+        const double expected = reference_position_value(position, 100);
+        EXPECT_TRUE(same_bits(start_from_position(position), expected))
+            << "start position " << position << ": "
+            << full_precision(start_from_position(position)) << ", expected "
+            << full_precision(expected);
+    }
+}
+
+TEST(Growth, FixedPointsAndTheRateZero) {
+    for (int position = 0; position <= 600; ++position) {
+        const PlotState state = with_rate(rate_from_position(position));
+        EXPECT_EQ(growth(state, 0.0), 0.0) << "rate position " << position;
+        EXPECT_EQ(growth(state, 1.0), 1.0) << "rate position " << position;
+    }
+    const PlotState still = with_rate(0.0);
+    for (const double x : {0.57, -4.0, 1e300, -1e-300, 0.1, 2.0, 1.0 / 3.0}) {
+        EXPECT_TRUE(same_bits(growth(still, x), x)) << full_precision(x);
+    }
+}
+
+TEST(Growth, WorkedValues) {
+    struct Case {
+        const char* why;
+        double w;
+        double x;
+        double result;
+    } const cases[] = {
+        {"beyond the hump at w = 3", 3.0, 2.0, -4.0},
+        {"and once more", 3.0, -4.0, -64.0},
+        {"logistic growth at w = 1", 1.0, 0.5, 0.75},
+        // Here the extended intermediates give one unit in the last place more than both
+        // double arithmetic and the correctly rounded exact value (0x1.0fff69014b599p-1).
+        {"extended intermediates decide the last bit", 0.005, 0.53, 0x1.0fff69014b59ap-1},
+        // Here double arithmetic would give 0x1.494d50ebaade5p-7.
+        {"extended intermediates avoid a double rounding loss", 0.005, 0.01, 0x1.494d50ebaade6p-7},
+    };
+    for (const Case& c : cases) {
+        const double result = growth(with_rate(c.w), c.x);
+        EXPECT_TRUE(same_bits(result, c.result))
+            << c.why << ": " << full_precision(result) << ", expected " << full_precision(c.result);
+    }
+}
+
+// COBWEB_TEST_SEED tries another seed; the default keeps failures reproducible.
+std::uint64_t test_seed() {
+    const char* setting = std::getenv("COBWEB_TEST_SEED");
+    const std::uint64_t seed = setting != nullptr ? std::strtoull(setting, nullptr, 10) : 20261215;
+    std::cout << "growth reference seed: " << seed << '\n';
+    return seed;
+}
+
+TEST(Growth, MatchesStepByStepReferenceOnSeededRandomValues) {
+    const std::uint64_t seed = test_seed();
+    std::mt19937_64 random(seed);
+    std::uniform_int_distribution<int> rate_position(0, 600);
+    std::uniform_real_distribution<double> rate(-1.0, 4.0);
+    std::uniform_real_distribution<double> start(-3.0, 3.0);
+    std::uniform_int_distribution<int> magnitude(-40, 40);
+    int failures = 0;
+    for (int i = 0; i < 50'000 && failures < 20; ++i) {
+        // Half the cases use the rates the bar gives, half any rate; x ranges from orbit
+        // values near the curve to diverging ones.
+        const double w = i % 2 == 0 ? rate_from_position(rate_position(random)) : rate(random);
+        const double x = std::ldexp(start(random), i % 3 == 0 ? magnitude(random) : 0);
+        const double expected = reference_growth(w, x);
+        const double actual = growth(with_rate(w), x);
+        if (!same_bits(actual, expected) && !(expected == 0.0 && actual == 0.0)) {
+            ++failures;
+            ADD_FAILURE() << "seed " << seed << ", case " << i << ": w " << full_precision(w)
+                          << ", x " << full_precision(x) << "\n  growth " << full_precision(actual)
+                          << ", expected " << full_precision(expected);
+        }
+    }
+    EXPECT_EQ(failures, 0) << "seed " << seed;
+}
+
+}  // namespace
+}  // namespace cobweb
