@@ -1,0 +1,69 @@
+#pragma once
+// The main window Form1. How a click travels:
+//   control (sb_x, b_graph, sb_startx, b_zeichne, b_end)
+//   -> its handler below (b_graphClick, ...), always entered through run_guarded, which turns
+//      an error into an error box instead of letting it unwind into the toolkit
+//   -> a command of cobweb_core (graph_command + plot_sequence, cobweb_command) on the one
+//      PlotState
+//   -> the off-screen RasterSurface picture, and the lines of m_hist through MemoHistory
+//   -> the screen: pb copies the picture when it repaints; m_hist shows the new lines when the
+//      handler ends.
+
+#include <QWidget>
+
+#include "app/error_report.h"
+#include "model/plot_state.h"
+#include "plot/raster_surface.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollBar;
+
+namespace cobweb {
+
+class PlotBox;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    // Without a reporter, errors are shown in the error box.
+    explicit TForm1(ErrorReporter report = {}, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    void sb_xChange();
+    void b_graphClick();
+    void sb_startxChange();
+    void b_zeichneClick();
+    void b_endClick();
+
+    const PlotState& plot_state() const { return state_; }
+    const RasterSurface& picture() const { return picture_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void build_controls(QWidget& content);
+    void set_tab_order();
+    void connect_handlers();
+    template <typename Sender, typename Signal>
+    void connect_handler(Sender* sender, Signal signal, void (TForm1::*handler)());
+
+    PlotBox* pb = nullptr;
+    QLabel* l_w = nullptr;
+    QScrollBar* sb_x = nullptr;
+    QPushButton* b_graph = nullptr;
+    QLabel* l_startx = nullptr;
+    QScrollBar* sb_startx = nullptr;
+    QPushButton* b_zeichne = nullptr;
+    QPlainTextEdit* m_hist = nullptr;
+    QPushButton* b_end = nullptr;
+
+    ErrorReporter report_;
+    PlotState state_;
+    RasterSurface picture_;
+};
+
+}  // namespace cobweb

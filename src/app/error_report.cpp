@@ -1,0 +1,27 @@
+#include "app/error_report.h"
+
+#include <QMessageBox>
+
+#include "app/application_title.h"
+
+namespace cobweb {
+
+QString error_box_text(const QString& message) {
+    if (message.isEmpty()) {
+        return message;
+    }
+    const QList<uint> code_points = message.right(2).toUcs4();
+    if (code_points.back() > U'.') {
+        return message + u'.';
+    }
+    return message;
+}
+
+void show_error_box(QWidget* parent, const QString& message) {
+    QMessageBox box(QMessageBox::Critical, application_title(), error_box_text(message),
+                    QMessageBox::Ok, parent);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+}  // namespace cobweb

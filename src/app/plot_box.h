@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+
+#include "plot/raster_surface.h"
+
+namespace cobweb {
+
+// The window's drawing area pb: shows the off-screen picture the commands draw into, pixel for
+// pixel at 440 x 440 logical pixels. Painting only copies the picture, so covering the window
+// or an error box never loses the plot. On a high-density screen each picture pixel becomes a
+// block of sharp screen pixels, never a blurred one.
+class PlotBox : public QWidget {
+public:
+    PlotBox(const RasterSurface& picture, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const RasterSurface& picture_;
+};
+
+}  // namespace cobweb

@@ -1,0 +1,130 @@
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLocale>
+#include <stdexcept>
+
+#include "app/application_title.h"
+#include "app/arithmetic_settings.h"
+#include "app/error_report.h"
+#include "app/guarded_handler.h"
+#include "form_fixture.h"
+#include "model/errors.h"
+#include "text/number_text.h"
+
+#if defined(__x86_64__)
+#include <fpu_control.h>
+#include <xmmintrin.h>
+#endif
+
+namespace cobweb {
+namespace {
+
+TEST(ApplicationTitle, IsTheFileNameCutAtTheFirstDotWithTheRestLowercased) {
+    struct Case {
+        const char* path;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"PLOT.EXE", "Plot"},
+        {"MyTool.demo.exe", "Mytool"},
+        {"cobweb", "cobweb"},  // the first character keeps its case
+        {"/usr/local/bin/cobweb", "cobweb"},
+        {"C:\\Programme\\PLOT.EXE", "Plot"},
+        {"/opt/Demo.d/ÄRGER.bin", "Ärger"},  // a directory's dot does not cut the name
+        {".hidden", ""},
+        {"x", "x"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(application_title(QString::fromUtf8(c.path)), QString::fromUtf8(c.title))
+            << c.path;
+    }
+}
+
+TEST(ErrorBoxText, AddsAFullStopAfterCharactersAboveIt) {
+    struct Case {
+        const char* message;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"Division durch Null", "Division durch Null."},
+        {"Ungültige Gleitkommaoperation", "Ungültige Gleitkommaoperation."},
+        {"", ""},
+        {"Fertig.", "Fertig."},      // ends in "." itself
+        {"Halt!", "Halt!"},          // "!" lies below "."
+        {"a,", "a,"},                // and so does ","
+        {"(Klammer)", "(Klammer)"},  // and ")"
+        {"Strich-", "Strich-"},      // "-" is just below "."
+        {"Pfad/", "Pfad/."},         // "/" is just above it
+        {"Zahl 7", "Zahl 7."},
+        {"Ende ü", "Ende ü."},
+        {"Bild 😀", "Bild 😀."},  // a code point beyond 16 bits counts as one character
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(error_box_text(QString::fromUtf8(c.message)), QString::fromUtf8(c.text))
+            << c.message;
+    }
+}
+
+#if defined(__x86_64__)
+TEST(ArithmeticSettings, ExtendedPrecisionRoundToNearestNoTraps) {
+    fpu_control_t changed = 0x0C7F;  // double precision, rounding toward zero
+    _FPU_SETCW(changed);
+    _mm_setcsr(0x1F80 | 0x6000 | 0x8000);  // toward zero, flush to zero
+    apply_arithmetic_settings();
+    fpu_control_t control = 0;
+    _FPU_GETCW(control);
+    EXPECT_EQ(control & 0x1F3F, 0x033F) << std::hex << control;
+    EXPECT_EQ(_mm_getcsr() & 0xFFC0u, 0x1F80u) << std::hex << _mm_getcsr();
+}
+#endif
+
+TEST(RunGuarded, HandsEveryErrorToTheReporterAndLetsNoneEscape) {
+    struct Case {
+        const char* what;
+        std::function<void()> handler;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"division", [] { throw EDivByZero(); }, "Division durch Null"},
+        {"invalid operation", [] { throw EInvalidOp(); }, "Ungültige Gleitkommaoperation"},
+        {"library error", [] { throw std::out_of_range("Bereich"); }, "Bereich"},
+        {"anything else", [] { throw 42; }, "Unbekannter Fehler"},
+    };
+    for (const Case& c : cases) {
+        QStringList reported;
+        run_guarded(c.handler, [&](const QString& message) { reported.append(message); });
+        EXPECT_EQ(reported, QStringList{QString::fromUtf8(c.message)}) << c.what;
+    }
+    QStringList reported;
+    bool ran = false;
+    run_guarded([&] { ran = true; }, [&](const QString& message) { reported.append(message); });
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(reported.isEmpty());
+}
+
+#if defined(__x86_64__)
+TEST(RunGuarded, PutsTheArithmeticSettingsBackAfterAnArithmeticError) {
+    fpu_control_t changed = 0x027F;  // double precision
+    _FPU_SETCW(changed);
+    run_guarded([] { throw EInvalidOp(); }, [](const QString&) {});
+    fpu_control_t control = 0;
+    _FPU_GETCW(control);
+    EXPECT_EQ(control & 0x1F3F, 0x033F) << std::hex << control;
+}
+#endif
+
+using LocaleChangeTest = FormTest;
+
+TEST_F(LocaleChangeTest, AnnouncedChangeRereadsTheSeparator) {
+    set_decimal_separator("#");
+    QCoreApplication::postEvent(form.get(), new QEvent(QEvent::LocaleChange));
+    QCoreApplication::processEvents();
+    const std::string system = QLocale::system().decimalPoint().toStdString();
+    EXPECT_EQ(decimal_separator(), system);
+    // The labels follow with the next change, as every caption does.
+    bar("sb_x")->setValue(201);
+    EXPECT_EQ(label("l_w")->text(), QString::fromStdString("w: 1" + system + "005"));
+}
+
+}  // namespace
+}  // namespace cobweb

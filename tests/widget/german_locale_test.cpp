@@ -1,0 +1,40 @@
+// Runs with LC_ALL=de_DE.UTF-8: every number the window shows uses the locale's ",".
+
+#include <QLocale>
+#include <QScrollBar>
+
+#include "form_fixture.h"
+#include "text/number_text.h"
+
+namespace cobweb {
+namespace {
+
+using GermanLocaleTest = FormTest;
+
+TEST_F(GermanLocaleTest, StartUpTookTheCommaFromTheLocale) {
+    ASSERT_EQ(QLocale::system().decimalPoint(), ",") << "the test needs LC_ALL=de_DE.UTF-8";
+    EXPECT_EQ(decimal_separator(), ",");
+}
+
+TEST_F(GermanLocaleTest, LabelsCaptionAndHistoryUseTheComma) {
+    EXPECT_EQ(label("l_w")->text(), "w: 1,000");
+    EXPECT_EQ(label("l_startx")->text(), "x: 1,000");
+    bar("sb_x")->setValue(201);
+    bar("sb_startx")->setValue(57);
+    EXPECT_EQ(label("l_w")->text(), "w: 1,005");
+    EXPECT_EQ(label("l_startx")->text(), "x: 0,570");
+
+    bar("sb_x")->setValue(200);
+    click("b_graph");
+    EXPECT_EQ(button("b_graph")->text(), "1,000");
+    bar("sb_startx")->setValue(50);
+    click("b_zeichne");
+    const QStringList lines = history();
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[0], "History");
+    EXPECT_EQ(lines[1], "1 x: 0,500000 y: 0,750000");
+    EXPECT_EQ(lines.back(), "Wiederholung");
+}
+
+}  // namespace
+}  // namespace cobweb
