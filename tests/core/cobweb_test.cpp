@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -134,9 +136,9 @@ const HistoryCase short_runs[] = {
      1.0,
      0,
      {"History", "1 x: 0.000000 y: 0.000000", "Wiederholung"}},
-    {"one is fixed, w = 0.005", 1, 0.005, 100, one_at_one},
+    {"one is fixed, w = 0.005", 1, rate_value(1), 100, one_at_one},
     {"one is fixed, w = 1", 200, 1.0, 100, one_at_one},
-    {"one is fixed, w = 1.995", 399, 1.995, 100, one_at_one},
+    {"one is fixed, w = 1.995", 399, rate_value(399), 100, one_at_one},
     {"one is fixed, w = 3", 600, 3.0, 100, one_at_one},
     {"rate bar never moved: identity although the graph shows w = 1",
      200,
@@ -177,6 +179,16 @@ TEST(CobwebRepetition, ShortRunsReadLineByLine) {
         PlotState state = after_graph(c.graph_position, c.stored_w);
         expect_lines(run_cobweb(state, c.start_position).history, c.expected);
     }
+}
+
+// The worked example of the command's contract: w = 1 from one half.
+TEST(CobwebRepetition, OneHalfWithRateOne) {
+    PlotState state = after_graph(200);
+    const Lines history = run_cobweb(state, 50).history;
+    ASSERT_GE(history.size(), 2u);
+    EXPECT_EQ(history[1], "1 x: 0.500000 y: 0.750000");
+    EXPECT_EQ(history.back(), "Wiederholung");
+    expect_lines(history, reference_history(rate_value(200), start_value(50)));
 }
 
 // w = 1.98 from 0.94 creeps toward the fixed point one and first meets an earlier point,
