@@ -10,8 +10,9 @@ namespace {
 __extension__ typedef __int128 Wide;
 __extension__ typedef unsigned __int128 UWide;
 
-constexpr Wide last_column = RasterSurface::width - 1;
-constexpr Wide last_row = RasterSurface::height - 1;
+// The surface is square, so both axes of a line are clipped to the same range.
+static_assert(RasterSurface::width == RasterSurface::height);
+constexpr Wide last_pixel = RasterSurface::width - 1;
 
 constexpr std::uint32_t opaque(Color color) {
     return 0xFF000000u | color;
@@ -27,16 +28,16 @@ struct Interval {
     }
 };
 
-// The offsets k >= 0 for which start + sign * k lies within 0..limit (every k when sign is 0
-// and start is inside).
-Interval offsets_inside(Wide start, int sign, Wide limit) {
+// The offsets k >= 0 for which start + sign * k lies within 0..last_pixel; with sign 0, either
+// all of them or none.
+Interval offsets_inside(Wide start, int sign) {
     if (sign > 0) {
-        return {-start, limit - start};
+        return {-start, last_pixel - start};
     }
     if (sign < 0) {
-        return {start - limit, start};
+        return {start - last_pixel, start};
     }
-    return (start >= 0 && start <= limit) ? Interval{0, limit} : Interval{1, 0};
+    return (start >= 0 && start <= last_pixel) ? Interval{0, last_pixel} : Interval{1, 0};
 }
 
 Wide magnitude(Wide value) {
@@ -57,8 +58,6 @@ struct Walk {
     int minor_sign;
     UWide steps;
     UWide rise;
-    Wide major_limit;
-    Wide minor_limit;
     std::ptrdiff_t major_unit;
     std::ptrdiff_t minor_unit;
 };
@@ -66,29 +65,12 @@ struct Walk {
 Walk walk_of(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
     const Wide dx = Wide(x1) - x0;
     const Wide dy = Wide(y1) - y0;
+    const bool x_major = magnitude(dx) >= magnitude(dy);
+    const Wide major = x_major ? dx : dy;
+    const Wide minor = x_major ? dy : dx;
     constexpr std::ptrdiff_t row = RasterSurface::width;
-    if (magnitude(dx) >= magnitude(dy)) {
-        return {x0,
-                y0,
-                sign_of(dx),
-                sign_of(dy),
-                UWide(magnitude(dx)),
-                UWide(magnitude(dy)),
-                last_column,
-                last_row,
-                1,
-                row};
-    }
-    return {y0,
-            x0,
-            sign_of(dy),
-            sign_of(dx),
-            UWide(magnitude(dy)),
-            UWide(magnitude(dx)),
-            last_row,
-            last_column,
-            row,
-            1};
+    return {x_major ? x0 : y0,       x_major ? y0 : x0,       sign_of(major),    sign_of(minor),
+            UWide(magnitude(major)), UWide(magnitude(minor)), x_major ? 1 : row, x_major ? row : 1};
 }
 
 // The visible part of a walk: `count` steps from pixel (major, minor), with the midpoint
@@ -101,10 +83,11 @@ struct Visible {
     Wide error = 0;
 };
 
-// The steps s = 0..span past a base step at which the minor offset, measured from the ideal
-// line's whole part `whole` at the base, stays within `inside`. At the base the ideal line
-// lies `rest / steps` beyond that whole part, so the offset at s is the integer nearest to
-// (rest + rise * s) / steps, ties down; it never exceeds span + 1.
+// The steps s = 0..span past a base step at which the minor offset stays within `inside`,
+// the offset measured from the whole part of the ideal line's offset at the base. The ideal
+// line lies `rest / steps` beyond that whole part there, so the offset at s is the integer
+// nearest to (rest + rise * s) / steps, ties down; it never exceeds span + 1, which keeps
+// every product below 2^75.
 Interval steps_with_offsets(const Walk& walk, UWide rest, Wide span, Interval inside) {
     const Wide steps = Wide(walk.steps);
     const Wide lowest = std::min<Wide>(std::max<Wide>(inside.first, 0), span + 2);
@@ -130,8 +113,8 @@ Interval steps_with_offsets(const Walk& walk, UWide rest, Wide span, Interval in
 // whose major coordinate is inside (at most one per column or row), then, from the exact
 // position of the ideal line at the first of them, those whose minor coordinate is inside.
 Visible visible_part(const Walk& walk) {
-    const Interval major_steps = offsets_inside(walk.major_start, walk.major_sign, walk.major_limit)
-                                     .intersect({0, Wide(walk.steps) - 1});
+    const Interval major_steps =
+        offsets_inside(walk.major_start, walk.major_sign).intersect({0, Wide(walk.steps) - 1});
     if (major_steps.empty()) {
         return {};
     }
@@ -141,7 +124,7 @@ Visible visible_part(const Walk& walk) {
     const Wide minor_base = walk.minor_start + walk.minor_sign * Wide(whole);
     const Interval steps =
         steps_with_offsets(walk, product % walk.steps, major_steps.last - major_steps.first,
-                           offsets_inside(minor_base, walk.minor_sign, walk.minor_limit));
+                           offsets_inside(minor_base, walk.minor_sign));
     if (steps.empty()) {
         return {};
     }
