@@ -15,7 +15,7 @@ struct TTracePoint {
 // Clears the history, writes "History", and iterates x -> growth(x) from
 // x0 = start_position / 100. Each step draws a white vertical stroke to the curve and a
 // horizontal stroke to the diagonal and writes "n x: <x> y: <y>" (six decimals). It stops
-// after a step whose point (x, y) equals, bit for bit as doubles, any earlier point including
+// after a step whose point (x, y) equals exactly as doubles (so -0.0 equals 0.0) any earlier point including
 // the start point (x0, 0) ("Wiederholung"), or after 1500 steps ("Abruch, Ende des Arrays");
 // both closing lines when both hold. Example with w = 1 from x0 = 0.5: the first step line is
 // "1 x: 0.500000 y: 0.750000".
