@@ -30,8 +30,7 @@ void stroke_to(Surface& surface, const PlotState& state, double x, double y) {
 
 }  // namespace
 
-void cobweb_command(PlotState& state, int start_position, Surface& surface,
-                    HistoryList& history) {
+void cobweb_command(PlotState& state, int start_position, Surface& surface, HistoryList& history) {
     history.clear();
     history.append("History");
     double x = start_from_position(start_position);

@@ -15,13 +15,12 @@ struct TTracePoint {
 // Clears the history, writes "History", and iterates x -> growth(x) from
 // x0 = start_position / 100. Each step draws a white vertical stroke to the curve and a
 // horizontal stroke to the diagonal and writes "n x: <x> y: <y>" (six decimals). It stops
-// after a step whose point (x, y) equals exactly as doubles (so -0.0 equals 0.0) any earlier point including
-// the start point (x0, 0) ("Wiederholung"), or after 1500 steps ("Abruch, Ende des Arrays");
-// both closing lines when both hold. Example with w = 1 from x0 = 0.5: the first step line is
-// "1 x: 0.500000 y: 0.750000".
-// Throws EDivByZero before drawing anything when no graph has set a scale, and EInvalidOp
-// when a diverging point leaves the 64-bit pixel range; what was drawn and written stays.
-void cobweb_command(PlotState& state, int start_position, Surface& surface,
-                    HistoryList& history);
+// after a step whose point (x, y) equals exactly as doubles (so -0.0 equals 0.0) any earlier point
+// including the start point (x0, 0) ("Wiederholung"), or after 1500 steps ("Abruch, Ende des
+// Arrays"); both closing lines when both hold. Example with w = 1 from x0 = 0.5: the first step
+// line is "1 x: 0.500000 y: 0.750000". Throws EDivByZero before drawing anything when no graph has
+// set a scale, and EInvalidOp when a diverging point leaves the 64-bit pixel range; what was drawn
+// and written stays.
+void cobweb_command(PlotState& state, int start_position, Surface& surface, HistoryList& history);
 
 }  // namespace cobweb

@@ -45,13 +45,21 @@ std::array<long double, 28> exact_powers_of_ten() {
 
 }  // namespace
 
-bool Extended::is_finite() const { return std::isfinite(value_); }
+bool Extended::is_finite() const {
+    return std::isfinite(value_);
+}
 
-bool Extended::sign_bit() const { return std::signbit(value_); }
+bool Extended::sign_bit() const {
+    return std::signbit(value_);
+}
 
-Extended Extended::abs() const { return from_native(std::fabs(value_)); }
+Extended Extended::abs() const {
+    return from_native(std::fabs(value_));
+}
 
-int Extended::binary_exponent() const { return std::ilogb(value_); }
+int Extended::binary_exponent() const {
+    return std::ilogb(value_);
+}
 
 std::optional<std::int64_t> Extended::round_to_int64() const {
     if (!is_finite()) {

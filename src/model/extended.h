@@ -28,10 +28,18 @@ public:
 
     constexpr long double native() const { return value_; }
 
-    friend constexpr Extended operator+(Extended a, Extended b) { return from_native(a.value_ + b.value_); }
-    friend constexpr Extended operator-(Extended a, Extended b) { return from_native(a.value_ - b.value_); }
-    friend constexpr Extended operator*(Extended a, Extended b) { return from_native(a.value_ * b.value_); }
-    friend constexpr Extended operator/(Extended a, Extended b) { return from_native(a.value_ / b.value_); }
+    friend constexpr Extended operator+(Extended a, Extended b) {
+        return from_native(a.value_ + b.value_);
+    }
+    friend constexpr Extended operator-(Extended a, Extended b) {
+        return from_native(a.value_ - b.value_);
+    }
+    friend constexpr Extended operator*(Extended a, Extended b) {
+        return from_native(a.value_ * b.value_);
+    }
+    friend constexpr Extended operator/(Extended a, Extended b) {
+        return from_native(a.value_ / b.value_);
+    }
     friend constexpr Extended operator-(Extended a) { return from_native(-a.value_); }
     friend constexpr bool operator==(Extended a, Extended b) { return a.value_ == b.value_; }
     friend constexpr std::partial_ordering operator<=>(Extended a, Extended b) {

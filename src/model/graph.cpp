@@ -30,7 +30,8 @@ std::string graph_command(PlotState& state, int rate_position) {
     }
     // The maximum is at least samples[0] = 0 and at most 4 over the bar's range, so the
     // truncation always fits.
-    state.scale_units = static_cast<std::int32_t>(Extended(maximum).trunc_to_int64().value_or(0)) + 1;
+    state.scale_units =
+        static_cast<std::int32_t>(Extended(maximum).trunc_to_int64().value_or(0)) + 1;
     return fixed_text(maximum, 4, 3);
 }
 

@@ -14,7 +14,9 @@ double growth(const PlotState& state, double x) {
     return r.to_double();
 }
 
-double rate_from_position(int position) { return (Extended(position) / Extended(200)).to_double(); }
+double rate_from_position(int position) {
+    return (Extended(position) / Extended(200)).to_double();
+}
 
 double start_from_position(int position) {
     return (Extended(position) / Extended(100)).to_double();

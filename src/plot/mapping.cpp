@@ -61,7 +61,8 @@ std::int64_t curve_row(const PlotState& state, double sample) {
     if (state.scale_units == 0) {
         throw EDivByZero();
     }
-    const std::optional<std::int64_t> cut = (Extended(plot_height) * Extended(sample)).trunc_to_int64();
+    const std::optional<std::int64_t> cut =
+        (Extended(plot_height) * Extended(sample)).trunc_to_int64();
     if (!cut) {
         throw EInvalidOp();
     }

@@ -32,9 +32,8 @@ bool is_single_character(std::string_view text) {
     if (text.size() != length) {
         return false;
     }
-    return std::all_of(text.begin() + 1, text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-    });
+    return std::all_of(text.begin() + 1, text.end(),
+                       [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; });
 }
 
 char digit_or_zero(const std::string& digits, int index) {
@@ -101,12 +100,16 @@ std::string fixed_text(long double value, int precision, int decimals) {
     return fixed_layout(number, decimals);
 }
 
-std::string int_text(std::int32_t value) { return std::to_string(value); }
+std::string int_text(std::int32_t value) {
+    return std::to_string(value);
+}
 
 void set_decimal_separator(std::string_view locale_setting) {
     separator_storage() = is_single_character(locale_setting) ? std::string(locale_setting) : ".";
 }
 
-const std::string& decimal_separator() { return separator_storage(); }
+const std::string& decimal_separator() {
+    return separator_storage();
+}
 
 }  // namespace cobweb

@@ -17,18 +17,26 @@ struct Operation {
     friend bool operator==(const Operation&, const Operation&) = default;
     friend std::ostream& operator<<(std::ostream& out, const Operation& op) {
         static constexpr const char* names[] = {"pen", "brush", "fill", "move", "line"};
-        return out << names[static_cast<int>(op.kind)] << '(' << op.a << ',' << op.b << ','
-                   << op.c << ',' << op.d << ')';
+        return out << names[static_cast<int>(op.kind)] << '(' << op.a << ',' << op.b << ',' << op.c
+                   << ',' << op.d << ')';
     }
 };
 
-inline Operation pen(Color c) { return {Operation::Kind::pen, c}; }
-inline Operation brush(Color c) { return {Operation::Kind::brush, c}; }
+inline Operation pen(Color c) {
+    return {Operation::Kind::pen, c};
+}
+inline Operation brush(Color c) {
+    return {Operation::Kind::brush, c};
+}
 inline Operation fill(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) {
     return {Operation::Kind::fill, l, t, r, b};
 }
-inline Operation move(std::int64_t x, std::int64_t y) { return {Operation::Kind::move, x, y}; }
-inline Operation line(std::int64_t x, std::int64_t y) { return {Operation::Kind::line, x, y}; }
+inline Operation move(std::int64_t x, std::int64_t y) {
+    return {Operation::Kind::move, x, y};
+}
+inline Operation line(std::int64_t x, std::int64_t y) {
+    return {Operation::Kind::line, x, y};
+}
 
 class RecordingSurface : public Surface {
 public:
