@@ -48,7 +48,7 @@ public:
     Case next() {
         Case c{};
         c.decimals = uniform(0, 18);
-        c.value = value_for(uniform(0, 5), c.decimals);
+        c.value = value_for(uniform(0, 6), c.decimals);
         // Mostly the valid range, sometimes beyond it to see the clamping.
         c.precision = uniform(0, 9) == 0 ? uniform(-1, 21) : uniform(2, 18);
         if (uniform(0, 1) == 1) {
@@ -74,6 +74,8 @@ private:
                 return near_power_of_ten();
             case 4:
                 return extended_value();
+            case 5:
+                return any_double();
             default:
                 return static_cast<double>(random_() % 10'000'000'000ULL) / 1000.0;
         }
@@ -120,6 +122,15 @@ private:
         return std::ldexp(static_cast<long double>(mantissa), uniform(-100, 66) - 63);
     }
 
+    // Now and then any finite double, subnormals and the largest ones included.
+    long double any_double() {
+        double value = 0.0;
+        do {
+            value = std::bit_cast<double>(random_() & 0x7FFF'FFFF'FFFF'FFFFULL);
+        } while (!std::isfinite(value));
+        return value;
+    }
+
     std::mt19937_64 random_;
 };
 
@@ -149,6 +160,18 @@ TEST(FixedTextReference, MatchesExactReferenceOnSeededRandomValues) {
         }
     }
     EXPECT_EQ(failures, 0) << "seed " << seed;
+}
+
+// The expansion scales by the extended value nearest to 10^n, exact up to 10^27.
+TEST(FixedTextReference, ScaleFactorsAreTheNearestExtendedPowersOfTen) {
+    for (int n = -400; n <= 400; ++n) {
+        const long double power = Extended::power_of_ten(n).native();
+        EXPECT_TRUE(reference::exact(power) == reference::to_extended(reference::power_of_ten(n)))
+            << "10^" << n << ": " << full_precision(power);
+        if (n >= 0 && n <= 27) {
+            EXPECT_TRUE(reference::exact(power) == reference::power_of_ten(n)) << "10^" << n;
+        }
+    }
 }
 
 // 721.325 is stored as 721.32500000000004547...; scaled by 10^15 in extended arithmetic the
