@@ -97,7 +97,8 @@ TForm1::TForm1(ErrorReporter report, QWidget* parent)
     scroll_area->setObjectName(QStringLiteral("scroll_area"));
     scroll_area->setFrameShape(QFrame::NoFrame);
     scroll_area->setFocusPolicy(Qt::NoFocus);
-    auto* content = new QWidget;
+    // A child from the start, so the labels size themselves in the window's font.
+    auto* content = new QWidget(scroll_area);
     content->setObjectName(QStringLiteral("content"));
     content->setFixedSize(content_size);
     build_controls(*content);

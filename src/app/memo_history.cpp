@@ -33,14 +33,9 @@ void MemoHistory::show_pending() {
     if (!document.lastBlock().text().isEmpty()) {
         pending_.prepend(u'\n');
     }
-    // Recording an undo step for a thousand generated lines costs more than inserting them,
-    // and undoing a command's output is not something the memo offers.
-    const bool undo_was_enabled = document.isUndoRedoEnabled();
-    document.setUndoRedoEnabled(false);
     QTextCursor cursor(&document);
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(pending_);
-    document.setUndoRedoEnabled(undo_was_enabled);
     pending_.clear();
     memo_.setTextCursor(cursor);
     memo_.ensureCursorVisible();
