@@ -176,7 +176,7 @@ TEST(FixedTextReference, ScaleFactorsAreTheNearestExtendedPowersOfTen) {
 
 // 721.325 is stored as 721.32500000000004547...; scaled by 10^15 in extended arithmetic the
 // product rounds up to ...046.0, while the correctly rounded 18th digit is 5.
-TEST(FixedTextReference, PrintsTheSpecifiedExpansionWhereItIsNotCorrectlyRounded) {
+TEST(FixedTextReference, PrintsItsOwnExpansionWhereItIsNotCorrectlyRounded) {
     const double value = std::bit_cast<double>(std::uint64_t{0x40868A999999999A});
     const mpq_class exact = reference::exact(value);
     ASSERT_EQ(reference::correctly_rounded_18_digits(exact).eighteen_digits.get_str(),
@@ -187,8 +187,8 @@ TEST(FixedTextReference, PrintsTheSpecifiedExpansionWhereItIsNotCorrectlyRounded
 }
 
 // The same, found by search: decimal ties where the two expansions part, each printed as the
-// specified one.
-TEST(FixedTextReference, NearDecimalTiesFollowTheSpecifiedExpansion) {
+// program's one.
+TEST(FixedTextReference, NearDecimalTiesFollowItsOwnExpansion) {
     const std::uint64_t seed = test_seed();
     ValueSource source(seed);
     int differing = 0;
@@ -197,8 +197,8 @@ TEST(FixedTextReference, NearDecimalTiesFollowTheSpecifiedExpansion) {
                                  std::to_string(source.uniform(1, 12));
         const double value = std::strtod(text.c_str(), nullptr);
         const mpq_class exact = reference::exact(value);
-        const reference::Expansion specified = reference::expand_to_18_digits(exact);
-        if (specified.eighteen_digits ==
+        const reference::Expansion scaled = reference::expand_to_18_digits(exact);
+        if (scaled.eighteen_digits ==
             reference::correctly_rounded_18_digits(exact).eighteen_digits) {
             continue;
         }
