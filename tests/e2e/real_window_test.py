@@ -215,6 +215,7 @@ class Session:
         if bx <= wx + x < bx + bw and by <= wy + y < by + bh:
             self.log("the error box covers b_graph; modality not checked by a click")
             return
+        self.log("clicking b_graph while the error box is open")
         self.click(B_GRAPH)
 
     def dismiss(self, box):
