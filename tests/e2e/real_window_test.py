@@ -258,7 +258,12 @@ class Session:
 
 def end_by_button(session):
     session.find_main_window()
-    session.check_start_up()
+    start = session.check_start_up()
+    # The rate bar comes first in the tab order and holds the focus when the window opens.
+    session.desktop.focus(session.window)
+    session.desktop.key("Right")
+    session.expect_change(L_W, session.region(L_W, start),
+                          "Right, sent to the window as it opened, moves sb_x (l_w changes)")
     # No parking afterwards: the window is gone.
     session.desktop.click(session.window, *centre(B_END))
     code = session.program.wait_exit()
