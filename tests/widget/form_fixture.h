@@ -11,9 +11,15 @@
 #include <QScrollBar>
 #include <QStringList>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "Unit1.h"
+
+// Failures show texts as text.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace cobweb {
 
