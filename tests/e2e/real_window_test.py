@@ -67,6 +67,14 @@ def centre(control):
     return left + width // 2, top + height // 2
 
 
+def red_pixels(image):
+    count = 0
+    for at in range(0, len(image.rgb), 3):
+        r, g, b = image.rgb[at:at + 3]
+        count += r > 180 and g < 80 and b < 80
+    return count
+
+
 def application_title(executable):
     """The error boxes' caption: the file name cut at its first '.', lowercased after its
     first character."""
@@ -206,6 +214,10 @@ class Session:
         if title != expected:
             raise Failure(f"error box is titled {title!r}, expected the application title "
                           f"{expected!r}")
+        _, _, width, height = self.desktop.geometry(box)
+        # The error (stop) icon is the only strongly red thing a message box shows.
+        wait_until(lambda: red_pixels(self.desktop.grab(box, 0, 0, width, height)) >= 20,
+                   "the error box shows the error icon (a red symbol)", timeout=10)
 
     def try_blocked_click(self, box):
         """While the box is open, a click on b_graph must do nothing (the box is modal)."""
