@@ -36,7 +36,7 @@ QFont window_font() {
     return font;
 }
 
-Color window_colour(const QWidget& widget) {
+Color window_color(const QWidget& widget) {
     return widget.palette().color(QPalette::Window).rgb() & 0xFFFFFFu;
 }
 
@@ -71,6 +71,7 @@ void set_caption(QLabel& label, const std::string& text) {
     label.adjustSize();
 }
 
+// pb shows the picture after every command, also after one that stopped with an error.
 class RepaintWhenDone {
 public:
     explicit RepaintWhenDone(QWidget& widget) : widget_(widget) {}
@@ -85,7 +86,7 @@ private:
 }  // namespace
 
 TForm1::TForm1(ErrorReporter report, QWidget* parent)
-    : QWidget(parent), report_(std::move(report)), picture_(window_colour(*this)) {
+    : QWidget(parent), report_(std::move(report)), picture_(window_color(*this)) {
     if (!report_) {
         report_ = [this](const QString& message) { show_error_box(this, message); };
     }
