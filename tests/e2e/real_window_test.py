@@ -174,7 +174,7 @@ class Session:
         self.click(B_GRAPH)
         self.expect_pixels(GRAPH_W1, "the graph for w = 1 is drawn")
         self.expect_change(B_GRAPH, self.region(B_GRAPH, start),
-                           "b_graph's caption changes from 'b_graph' to the maximum")
+                           "b_graph's look changes (its caption, and the focus it took)")
         return self.region(B_GRAPH)
 
     def draw_cobweb_from_half(self, start):

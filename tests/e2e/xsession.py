@@ -152,7 +152,12 @@ class Desktop:
 
     def run(self, *args, check=True):
         args = [str(arg) for arg in args]
-        result = subprocess.run(args, env=self.env, capture_output=True, timeout=DEFAULT_TIMEOUT)
+        try:
+            result = subprocess.run(args, env=self.env, capture_output=True,
+                                    timeout=DEFAULT_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"{' '.join(args)} did not finish within {DEFAULT_TIMEOUT:.0f} s") \
+                from None
         if check and result.returncode != 0:
             raise Failure(f"{' '.join(args)} failed with {result.returncode}: "
                           f"{result.stderr.decode(errors='replace').strip()}")
