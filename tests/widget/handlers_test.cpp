@@ -61,6 +61,24 @@ TEST_F(HandlersTest, GraphShowsItsMaximumAndPbShowsThePicture) {
     EXPECT_TRUE(errors.isEmpty());
 }
 
+TEST_F(HandlersTest, PlotStaysSharpOnADoubleDensityScreen) {
+    bar("sb_x")->setValue(560);
+    click("b_graph");
+    bar("sb_startx")->setValue(30);
+    click("b_zeichne");
+    QImage screen(880, 880, QImage::Format_RGB32);
+    screen.setDevicePixelRatio(2);
+    control<QWidget>("pb")->render(&screen);
+    // Every picture pixel becomes a 2 x 2 block of exactly its colour: no blending at edges.
+    const RasterSurface& picture = form->picture();
+    for (int y = 0; y < screen.height(); ++y) {
+        for (int x = 0; x < screen.width(); ++x) {
+            ASSERT_EQ(screen.pixel(x, y) & 0xFFFFFFu, picture.pixel(x / 2, y / 2))
+                << "at " << x << "," << y;
+        }
+    }
+}
+
 TEST_F(HandlersTest, GraphReadsTheBarWhileTheCobwebUsesTheStoredRate) {
     // Without moving any bar the curve and the cobweb both use w = 1.
     click("b_graph");
