@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <memory>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 #include "Unit1.h"
@@ -35,7 +36,8 @@ protected:
     Control* control(const char* name) const {
         auto* found = form->findChild<Control*>(QString::fromLatin1(name));
         if (found == nullptr) {
-            ADD_FAILURE() << "no control named " << name;
+            // Ends the test with this message instead of a crash on the missing control.
+            throw std::runtime_error(std::string("no control named ") + name);
         }
         return found;
     }

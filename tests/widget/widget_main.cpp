@@ -4,11 +4,29 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QtGlobal>
 
 #include "app/arithmetic_settings.h"
 #include "app/decimal_separator.h"
 
+namespace {
+
+QtMessageHandler toolkit_handler = nullptr;
+
+// The offscreen platform says once per window that it cannot pass size hints to a window
+// system it does not have; that says nothing about the tests.
+void quiet_offscreen_notes(QtMsgType type, const QMessageLogContext& context,
+                           const QString& message) {
+    if (message == QLatin1String("This plugin does not support propagateSizeHints()")) {
+        return;
+    }
+    toolkit_handler(type, context, message);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    toolkit_handler = qInstallMessageHandler(quiet_offscreen_notes);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
