@@ -54,8 +54,9 @@ GRAPH_W3 = [
     ((60, 420), GREEN, "horizontal axis"),
     ((70, 170), RED, "curve at x = 0.5, y = 1.25"),
 ]
-# A diverging run from x0 = 2 draws one stroke down from (220, 420) before it fails.
-DIVERGING_STROKE = ((220, 435), WHITE, "downward stroke of the diverging cobweb below the axis")
+# A diverging run from x0 = 2 with w = 3 draws, on the surface, only its first stroke: from
+# (220, 420) straight down toward row 1220. Every later point lies far outside.
+DIVERGING_STROKE = [(220, row) for row in range(420, 440)]
 
 
 def colour_name(colour):
@@ -193,11 +194,14 @@ class Session:
         self.desktop.key("End")
         self.expect_change(label, before, what)
 
-    def run_diverging_cobweb(self, caption_w1):
+    def draw_graph_w3(self, caption_w1):
         self.set_bar_to_end(SB_X, L_W, "l_w changes after a click on sb_x and End (w = 3)")
         self.click(B_GRAPH)
         self.expect_pixels(GRAPH_W3, "the graph for w = 3 replaces the old plot")
         self.expect_change(B_GRAPH, caption_w1, "b_graph's caption changes from w = 1's maximum")
+        return self.region(PB)
+
+    def run_diverging_cobweb(self):
         self.set_bar_to_end(SB_STARTX, L_STARTX,
                             "l_startx changes after a click on sb_startx and End (x0 = 2)")
         self.click(B_ZEICHNE)
@@ -238,6 +242,26 @@ class Session:
         self.alive()
         self.desktop.focus(self.window)
 
+    def expect_plot(self, expected, what):
+        """Waits until the plot area shows exactly the expected picture."""
+        differences = []
+
+        def same():
+            self.alive()
+            plot = self.region(PB)
+            if plot.rgb == expected.rgb:
+                return True
+            differences[:] = [(x, y) for y in range(plot.height) for x in range(plot.width)
+                              if plot.pixel(x, y) != expected.pixel(x, y)]
+            return not differences
+
+        try:
+            wait_until(same, what, timeout=DEFAULT_TIMEOUT / 2)
+        except Failure as failure:
+            first = ", ".join(f"{spot}: {colour_name(self.last_shot.pixel(*spot))} instead of "
+                              f"{colour_name(expected.pixel(*spot))}" for spot in differences[:5])
+            raise Failure(f"{failure}: {len(differences)} pixels differ, first {first}") from None
+
     def close_by_window_system(self):
         self.desktop.request_close(self.window)
         code = self.program.wait_exit()
@@ -253,17 +277,18 @@ class Session:
         self.log("graph drawn")
         self.draw_cobweb_from_half(start)
         self.log("cobweb drawn")
-        box = self.run_diverging_cobweb(caption_w1)
+        plot_w3 = self.draw_graph_w3(caption_w1)
+        box = self.run_diverging_cobweb()
         self.check_error_box(box, executable)
         self.try_blocked_click(box)
         self.dismiss(box)
-        self.expect_pixels([DIVERGING_STROKE],
-                           "the plot keeps the diverging stroke after the box (and the blocked "
-                           "click)")
+        self.expect_plot(plot_w3.with_colour(DIVERGING_STROKE, WHITE),
+                         "the plot shows the w = 3 graph and the diverging stroke, also where "
+                         "the box covered it (and the click on b_graph while it was open did "
+                         "nothing)")
         self.log("error box dismissed")
         self.click(B_GRAPH)
-        self.expect_pixels(GRAPH_W3 + [(DIVERGING_STROKE[0], BLACK, "background again")],
-                           "a graph after the error box redraws the plot")
+        self.expect_plot(plot_w3, "a graph after the error box redraws the plot")
         self.close_by_window_system()
         self.log("closed by the window system with exit code 0")
 

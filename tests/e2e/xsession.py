@@ -116,6 +116,14 @@ class Image:
                 for row in range(height)]
         return Image(width, height, b"".join(rows))
 
+    def with_colour(self, spots, colour):
+        """A copy with the pixels at spots set to colour (0xRRGGBB)."""
+        rgb = bytearray(self.rgb)
+        for x, y in spots:
+            at = (y * self.width + x) * 3
+            rgb[at:at + 3] = colour.to_bytes(3, "big")
+        return Image(self.width, self.height, bytes(rgb))
+
     def colours(self):
         return {self.pixel(x, y) for y in range(self.height) for x in range(self.width)}
 
