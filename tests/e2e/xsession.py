@@ -42,15 +42,18 @@ class XServer:
         self.process = None
         self.display = None
         self.runtime_dir = None
+        self.log = None
 
     def __enter__(self):
         # Qt wants a private runtime directory; the user's may not exist under CI.
         self.runtime_dir = tempfile.TemporaryDirectory(prefix="cobweb-e2e-")
+        # A file, not a pipe, for the server's messages: a full pipe would stop the server.
+        self.log = tempfile.TemporaryFile()
         read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.size,
              "-nolisten", "tcp", "-noreset"],
-            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=self.log)
         os.close(write_end)
         try:
             self.display = ":" + self._read_display_number(read_end)
@@ -69,9 +72,9 @@ class XServer:
             ready, _, _ = select.select([read_end], [], [], max(remaining, 0))
             chunk = os.read(read_end, 64) if ready else b""
             if not chunk:
-                error = self.process.stderr.read1(4096).decode(errors="replace") \
-                    if self.process.poll() is not None else "no answer"
-                raise Failure(f"Xvfb did not start: {error.strip()}")
+                self.log.seek(0)
+                messages = self.log.read().decode(errors="replace").strip()
+                raise Failure(f"Xvfb gave no display number: {messages or 'no answer'}")
             text += chunk
         return text.decode().strip()
 
@@ -83,14 +86,14 @@ class XServer:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
-        if self.process:
-            self.process.stderr.close()
+        if self.log:
+            self.log.close()
         if self.runtime_dir:
             self.runtime_dir.cleanup()
 
-    def environment(self, base=None):
+    def environment(self):
         """The environment for a client of this server: the real X platform, no offscreen."""
-        env = dict(os.environ if base is None else base)
+        env = dict(os.environ)
         env["DISPLAY"] = self.display
         env["QT_QPA_PLATFORM"] = "xcb"
         env["XDG_RUNTIME_DIR"] = self.runtime_dir.name
