@@ -16,6 +16,7 @@ from dataclasses import dataclass
 # Generous: a sanitizer build on a busy two-core machine starts and draws slowly.
 DEFAULT_TIMEOUT = 60.0
 POLL_INTERVAL = 0.05
+NOT_INSTALLED = "{} is not installed; scripts/install-deps installs what the tests need"
 
 
 class Failure(Exception):
@@ -50,11 +51,16 @@ class XServer:
         # A file, not a pipe, for the server's messages: a full pipe would stop the server.
         self.log = tempfile.TemporaryFile()
         read_end, write_end = os.pipe()
-        self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.size,
-             "-nolisten", "tcp", "-noreset"],
-            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=self.log)
-        os.close(write_end)
+        try:
+            self.process = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.size,
+                 "-nolisten", "tcp", "-noreset"],
+                pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=self.log)
+        except FileNotFoundError:
+            os.close(read_end)
+            raise Failure(NOT_INSTALLED.format("Xvfb")) from None
+        finally:
+            os.close(write_end)
         try:
             self.display = ":" + self._read_display_number(read_end)
         except Failure:
@@ -169,6 +175,8 @@ class Desktop:
         except subprocess.TimeoutExpired:
             raise Failure(f"{' '.join(args)} did not finish within {DEFAULT_TIMEOUT:.0f} s") \
                 from None
+        except FileNotFoundError:
+            raise Failure(NOT_INSTALLED.format(args[0])) from None
         if check and result.returncode != 0:
             raise Failure(f"{' '.join(args)} failed with {result.returncode}: "
                           f"{result.stderr.decode(errors='replace').strip()}")
