@@ -1,6 +1,7 @@
 #include "app/application_title.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace cobweb {
 

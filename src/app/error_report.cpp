@@ -10,6 +10,7 @@ QString error_box_text(const QString& message) {
     if (message.isEmpty()) {
         return message;
     }
+    // The last code point may take two UTF-16 units.
     const QList<uint> code_points = message.right(2).toUcs4();
     if (code_points.back() > U'.') {
         return message + u'.';
