@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/full_precision.h"
 #include "core/recording_surface.h"
 #include "model/errors.h"
 #include "model/graph.h"
@@ -21,18 +22,14 @@
 namespace cobweb {
 namespace {
 
+using testing::full_precision;
+
 using Lines = std::vector<std::string>;
 using testing::line;
 using testing::move;
 using testing::Operation;
 using testing::pen;
 using testing::RecordingSurface;
-
-std::string full(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%a (%.20g)", value, value);
-    return text;
-}
 
 // The state after a click on the graph button at `graph_position`, with `stored_w` as given:
 // the rate bar's handler sets it independently of the graph.
@@ -316,7 +313,7 @@ TEST(CobwebErrors, JustAboveOnePlusOneOverWDiverges) {
     PlotState state = after_graph(250);
     ASSERT_EQ(state.scale_units, 2);
     const double first_y = growth(state, start_value(180));
-    ASSERT_TRUE(first_y < 0.0) << full(first_y);
+    ASSERT_TRUE(first_y < 0.0) << full_precision(first_y);
     const CobwebRun run = run_until_error(state, 180);
     ASSERT_EQ(run.history.size(), 52u);
     EXPECT_EQ(run.history[1], "1 x: 1.800000 y: 0.000000");

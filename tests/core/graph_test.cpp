@@ -14,6 +14,7 @@
 #include <string>
 
 #include "core/exact_reference.h"
+#include "core/full_precision.h"
 #include "model/graph.h"
 #include "model/plot_state.h"
 #include "text/number_text.h"
@@ -21,11 +22,7 @@
 namespace cobweb {
 namespace {
 
-std::string full_precision(double value) {
-    char text[80];
-    std::snprintf(text, sizeof text, "%a (%.20g)", value, value);
-    return text;
-}
+using testing::full_precision;
 
 struct ReferenceGraph {
     std::array<double, 401> samples{};

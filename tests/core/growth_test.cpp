@@ -13,16 +13,13 @@
 #include <string>
 
 #include "core/exact_reference.h"
+#include "core/full_precision.h"
 #include "model/plot_state.h"
 
 namespace cobweb {
 namespace {
 
-std::string full_precision(double value) {
-    char text[80];
-    std::snprintf(text, sizeof text, "%a (%.20g)", value, value);
-    return text;
-}
+using testing::full_precision;
 
 PlotState with_rate(double w) {
     PlotState state;

@@ -8,19 +8,16 @@
 #include <limits>
 #include <string>
 
+#include "core/full_precision.h"
 #include "model/errors.h"
 
 namespace cobweb {
 namespace {
 
+using testing::full_precision;
+
 constexpr std::int64_t max64 = std::numeric_limits<std::int64_t>::max();
 constexpr double infinity = std::numeric_limits<double>::infinity();
-
-std::string hex(double value) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%a", value);
-    return text;
-}
 
 PlotState with_scale(std::int32_t scale_units) {
     PlotState state;
@@ -45,7 +42,7 @@ TEST(XPix, RoundsHalvesToEven) {
         {"x = 4, the right end of the curve", 4.0, 420},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(x_pix(c.x), c.column) << c.why << ", x = " << hex(c.x);
+        EXPECT_EQ(x_pix(c.x), c.column) << c.why << ", x = " << full_precision(c.x);
     }
 }
 
@@ -73,7 +70,7 @@ TEST(YPix, ScalesByTheIntegerQuotientAndRoundsHalvesToEven) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(y_pix(with_scale(c.scale_units), c.y), c.row)
-            << c.why << ", scale_units " << c.scale_units << ", y = " << hex(c.y);
+            << c.why << ", scale_units " << c.scale_units << ", y = " << full_precision(c.y);
     }
 }
 
@@ -96,15 +93,16 @@ TEST(CurveRow, CutsTowardZeroTwice) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(curve_row(with_scale(c.scale_units), c.sample), c.row)
-            << c.why << ", scale_units " << c.scale_units << ", sample = " << hex(c.sample);
+            << c.why << ", scale_units " << c.scale_units
+            << ", sample = " << full_precision(c.sample);
     }
 }
 
 TEST(Mapping, ScaleZeroDividesByZeroBeforeAnythingElse) {
     const PlotState no_graph = with_scale(0);
     for (const double value : {0.0, 1.0, -1.0, 1e300, infinity, std::nan("")}) {
-        EXPECT_THROW(y_pix(no_graph, value), EDivByZero) << hex(value);
-        EXPECT_THROW(curve_row(no_graph, value), EDivByZero) << hex(value);
+        EXPECT_THROW(y_pix(no_graph, value), EDivByZero) << full_precision(value);
+        EXPECT_THROW(curve_row(no_graph, value), EDivByZero) << full_precision(value);
     }
     try {
         y_pix(no_graph, 1.0);
@@ -142,9 +140,9 @@ TEST(Mapping, InvalidOperationExactlyBeyondTheSixtyFourBitRange) {
     EXPECT_THROW(curve_row(one_unit, -y_next), EInvalidOp);
 
     for (const double value : {infinity, -infinity, std::nan("")}) {
-        EXPECT_THROW(x_pix(value), EInvalidOp) << hex(value);
-        EXPECT_THROW(y_pix(one_unit, value), EInvalidOp) << hex(value);
-        EXPECT_THROW(curve_row(one_unit, value), EInvalidOp) << hex(value);
+        EXPECT_THROW(x_pix(value), EInvalidOp) << full_precision(value);
+        EXPECT_THROW(y_pix(one_unit, value), EInvalidOp) << full_precision(value);
+        EXPECT_THROW(curve_row(one_unit, value), EInvalidOp) << full_precision(value);
     }
     try {
         x_pix(infinity);

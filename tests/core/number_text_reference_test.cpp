@@ -15,17 +15,14 @@
 #include <string>
 
 #include "core/exact_reference.h"
+#include "core/full_precision.h"
 #include "text/decimal_digits.h"
 #include "text/number_text.h"
 
 namespace cobweb {
 namespace {
 
-std::string full_precision(long double value) {
-    char text[96];
-    std::snprintf(text, sizeof text, "%La (%.21Lg)", value, value);
-    return text;
-}
+using testing::full_precision;
 
 // A fixed seed keeps failures reproducible; COBWEB_TEST_SEED tries another.
 std::uint64_t test_seed() {

@@ -13,20 +13,17 @@
 #include <string>
 #include <string_view>
 
+#include "core/full_precision.h"
 #include "text/decimal_digits.h"
 #include "text/number_text.h"
 
 namespace cobweb {
 namespace {
 
+using testing::full_precision;
+
 double from_bits(std::uint64_t bits) {
     return std::bit_cast<double>(bits);
-}
-
-std::string full_precision(long double value) {
-    char text[96];
-    std::snprintf(text, sizeof text, "%La (%.21Lg)", value, value);
-    return text;
 }
 
 // Sets the process-wide separator for one test and puts the previous one back.
