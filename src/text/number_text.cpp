@@ -1,7 +1,6 @@
 #include "text/number_text.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "text/decimal_digits.h"
 
@@ -74,11 +73,11 @@ std::string fixed_layout(const DecimalDigits& number, int decimals) {
     return text;
 }
 
-std::string non_finite_text(long double value) {
-    if (std::isnan(value)) {
+std::string non_finite_text(Extended value) {
+    if (value != value) {
         return "NAN";
     }
-    return value < 0 ? "-INF" : "INF";
+    return value.sign_bit() ? "-INF" : "INF";
 }
 
 }  // namespace
@@ -86,7 +85,7 @@ std::string non_finite_text(long double value) {
 std::string fixed_text(long double value, int precision, int decimals) {
     const Extended extended = Extended::from_native(value);
     if (!extended.is_finite()) {
-        return non_finite_text(value);
+        return non_finite_text(extended);
     }
     precision = std::clamp(precision, 2, 18);
     decimals = std::clamp(decimals, 0, 18);
