@@ -1,5 +1,6 @@
-// The longest history there is, 1502 lines (w = 2.9 from x0 = 0.5 never repeats a point, so
-// the run ends at the array end), from a click on b_zeichne until the memo has repainted.
+// The longest history there is, 1503 lines, from a click on b_zeichne until the memo has
+// repainted: w = 1.98 from x0 = 0.94 creeps toward the fixed point 1 and meets it exactly at
+// step 1500, so the run ends with both "Wiederholung" and "Abruch, Ende des Arrays".
 // The window and its controls are the real ones, found by their object names and driven by
 // mouse events as a user's click would be.
 
@@ -20,8 +21,8 @@
 namespace cobweb {
 namespace {
 
-constexpr int chaotic_rate_position = 580;  // w = 2.9
-constexpr int half_start_position = 50;     // x0 = 0.5
+constexpr int worst_rate_position = 396;  // w = 1.98
+constexpr int worst_start_position = 94;  // x0 = 0.94
 
 // Counts the paint events a widget receives, to show that the history did reach the screen.
 class PaintCounter : public QObject {
@@ -41,9 +42,9 @@ public:
         form_.show();
         // The offscreen platform exposes at once; this also lets the first paint happen.
         (void)QTest::qWaitForWindowExposed(&form_);
-        find<QScrollBar>("sb_x")->setValue(chaotic_rate_position);
+        find<QScrollBar>("sb_x")->setValue(worst_rate_position);
         find<QPushButton>("b_graph")->click();
-        find<QScrollBar>("sb_startx")->setValue(half_start_position);
+        find<QScrollBar>("sb_startx")->setValue(worst_start_position);
         memo_ = find<QPlainTextEdit>("m_hist");
         memo_->viewport()->installEventFilter(&paints_);
         button_ = find<QPushButton>("b_zeichne");
@@ -59,7 +60,8 @@ public:
             return QStringLiteral("error box: ") + errors_.join(u' ');
         }
         const QStringList lines = history_lines(*memo_);
-        if (lines.size() != 1502 || lines.back() != QStringLiteral("Abruch, Ende des Arrays")) {
+        if (lines.size() != 1503 || lines.value(1501) != QStringLiteral("Wiederholung") ||
+            lines.back() != QStringLiteral("Abruch, Ende des Arrays")) {
             return QStringLiteral("history has %1 lines, the last %2")
                 .arg(lines.size())
                 .arg(lines.isEmpty() ? QString() : lines.back());
