@@ -36,43 +36,33 @@ PlotState chaotic_state() {
     return state;
 }
 
-// What a click costs: computation, history lines into memory, strokes onto the raster over
-// the plot the graph command drew.
-void BM_CobwebWorstCaseOnRaster(benchmark::State& bench) {
+// One worst-case run per iteration, drawn onto `SurfaceType` over the plot the graph command
+// drew and written into `HistoryType`.
+template <typename SurfaceType, typename HistoryType>
+void BM_CobwebWorstCase(benchmark::State& bench) {
     PlotState state = chaotic_state();
-    RasterSurface surface;
+    SurfaceType surface;
     plot_sequence(surface, state);
-    MemoryHistory history;
+    HistoryType history;
     for (auto _ : bench) {
         cobweb_command(state, chaotic_start_position, surface, history);
-        benchmark::DoNotOptimize(history.lines.data());
+        benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_CobwebWorstCaseOnRaster)->Unit(benchmark::kMicrosecond);
 
+// What a click costs: computation, history lines into memory, strokes onto the raster.
+BENCHMARK(BM_CobwebWorstCase<RasterSurface, MemoryHistory>)
+    ->Name("BM_CobwebWorstCaseOnRaster")
+    ->Unit(benchmark::kMicrosecond);
 // Without pixels: the iteration, the repetition scan and the history text.
-void BM_CobwebWorstCaseNoDrawing(benchmark::State& bench) {
-    PlotState state = chaotic_state();
-    NoOpSurface surface;
-    MemoryHistory history;
-    for (auto _ : bench) {
-        cobweb_command(state, chaotic_start_position, surface, history);
-        benchmark::DoNotOptimize(history.lines.data());
-    }
-}
-BENCHMARK(BM_CobwebWorstCaseNoDrawing)->Unit(benchmark::kMicrosecond);
-
+BENCHMARK(BM_CobwebWorstCase<NoOpSurface, MemoryHistory>)
+    ->Name("BM_CobwebWorstCaseNoDrawing")
+    ->Unit(benchmark::kMicrosecond);
 // Without pixels and without keeping lines: mostly the iteration and the repetition scan,
 // plus the number text that is still formed for every line.
-void BM_CobwebWorstCaseComputeOnly(benchmark::State& bench) {
-    PlotState state = chaotic_state();
-    NoOpSurface surface;
-    NoOpHistory history;
-    for (auto _ : bench) {
-        cobweb_command(state, chaotic_start_position, surface, history);
-    }
-}
-BENCHMARK(BM_CobwebWorstCaseComputeOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CobwebWorstCase<NoOpSurface, NoOpHistory>)
+    ->Name("BM_CobwebWorstCaseComputeOnly")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace cobweb
