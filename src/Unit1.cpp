@@ -121,7 +121,8 @@ TForm1::TForm1(ErrorReporter report, QWidget* parent)
 TForm1::~TForm1() = default;
 
 void TForm1::build_controls(QWidget& content) {
-    pb = place(new PlotBox(picture_, &content), "pb", QRect(0, 0, 440, 440));
+    pb = place(new PlotBox(picture_, &content), "pb",
+               QRect(0, 0, RasterSurface::width, RasterSurface::height));
     l_w = make_label(content, "l_w", 440, "w:");
     sb_x = make_bar(content, "sb_x", 440, 600, 20, 200);
     b_graph = place(new CommandButton(QStringLiteral("b_graph"), &content), "b_graph",

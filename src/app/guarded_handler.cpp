@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app/arithmetic_settings.h"
-#include "model/errors.h"
+#include "numeric/errors.h"
 
 namespace cobweb {
 

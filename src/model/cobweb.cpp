@@ -25,12 +25,13 @@ bool visited_before(const std::array<TTracePoint, max_steps + 1>& trace, int ste
 
 void stroke_to(Surface& surface, const PlotState& state, double x, double y) {
     const std::int64_t column = x_pix(x);
-    surface.line_to(column, y_pix(state, y));
+    surface.line_to(column, y_pix(state.scale_units, y));
 }
 
 }  // namespace
 
-void cobweb_command(PlotState& state, int start_position, Surface& surface, HistoryList& history) {
+void cobweb_command(const PlotState& state, int start_position, Surface& surface,
+                    HistoryList& history) {
     history.clear();
     history.append("History");
     double x = start_from_position(start_position);
@@ -40,7 +41,7 @@ void cobweb_command(PlotState& state, int start_position, Surface& surface, Hist
     std::array<TTracePoint, max_steps + 1> trace;
     trace[0] = {x, y};
     // The row first: before any graph it is the row that fails, and nothing is drawn.
-    const std::int64_t start_row = y_pix(state, y);
+    const std::int64_t start_row = y_pix(state.scale_units, y);
     surface.move_to(x_pix(x), start_row);
     surface.set_pen_color(clWhite);
     do {

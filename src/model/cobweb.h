@@ -21,6 +21,7 @@ struct TTracePoint {
 // line is "1 x: 0.500000 y: 0.750000". Throws EDivByZero before drawing anything when no graph has
 // set a scale, and EInvalidOp when a diverging point leaves the 64-bit pixel range; what was drawn
 // and written stays.
-void cobweb_command(PlotState& state, int start_position, Surface& surface, HistoryList& history);
+void cobweb_command(const PlotState& state, int start_position, Surface& surface,
+                    HistoryList& history);
 
 }  // namespace cobweb

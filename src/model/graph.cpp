@@ -1,6 +1,7 @@
 #include "model/graph.h"
 
-#include "model/extended.h"
+#include "numeric/extended.h"
+#include "plot/plot_sequence.h"
 #include "text/number_text.h"
 
 namespace cobweb {
@@ -33,6 +34,10 @@ std::string graph_command(PlotState& state, int rate_position) {
     state.scale_units =
         static_cast<std::int32_t>(Extended(maximum).trunc_to_int64().value_or(0)) + 1;
     return fixed_text(maximum, 4, 3);
+}
+
+void plot_sequence(Surface& surface, const PlotState& state) {
+    plot_sequence(surface, state.samples, state.scale_units);
 }
 
 }  // namespace cobweb

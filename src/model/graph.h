@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/plot_state.h"
+#include "plot/surface.h"
 
 namespace cobweb {
 
@@ -13,5 +14,8 @@ namespace cobweb {
 // and 3 decimals: the caption the graph button shows. It does not touch `stored_w`.
 // Example: rate position 28 (w = 0.14) gives samples[400] = 2.32, scale_units 3, "2.320".
 std::string graph_command(PlotState& state, int rate_position);
+
+// Draws the graph that `state` holds: the plot sequence over its samples and scale.
+void plot_sequence(Surface& surface, const PlotState& state);
 
 }  // namespace cobweb

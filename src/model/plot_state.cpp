@@ -1,6 +1,6 @@
 #include "model/plot_state.h"
 
-#include "model/extended.h"
+#include "numeric/extended.h"
 
 namespace cobweb {
 

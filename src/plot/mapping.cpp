@@ -2,16 +2,17 @@
 
 #include <limits>
 
-#include "model/errors.h"
-#include "model/extended.h"
+#include "numeric/errors.h"
+#include "numeric/extended.h"
+#include "plot/plot_geometry.h"
 
 namespace cobweb {
 namespace {
 
-constexpr std::int64_t origin_column = 20;
-constexpr std::int64_t origin_row = 420;
-constexpr std::int64_t pixels_per_x_unit = 100;
-constexpr std::int64_t plot_height = 400;
+using plot_geometry::origin_column;
+using plot_geometry::origin_row;
+using plot_geometry::pixels_per_x_unit;
+using plot_geometry::plot_height;
 
 std::int64_t saturating_sum(std::int64_t a, std::int64_t b) {
     std::int64_t sum = 0;
@@ -46,19 +47,19 @@ std::int64_t x_pix(double x) {
     return saturating_sum(rounded_or_throw(scaled), origin_column);
 }
 
-std::int64_t y_pix(const PlotState& state, double y) {
-    if (state.scale_units == 0) {
+std::int64_t y_pix(std::int32_t scale_units, double y) {
+    if (scale_units == 0) {
         throw EDivByZero();
     }
     // The integer quotient, not 400 / scale_units: with 3 units this maps 133 pixels per
     // unit, one row off the curve's 133 1/3 now and then.
-    const std::int32_t per_unit = static_cast<std::int32_t>(plot_height) / state.scale_units;
+    const std::int32_t per_unit = static_cast<std::int32_t>(plot_height) / scale_units;
     const Extended scaled = Extended(per_unit) * Extended(y);
     return saturating_difference(origin_row, rounded_or_throw(scaled));
 }
 
-std::int64_t curve_row(const PlotState& state, double sample) {
-    if (state.scale_units == 0) {
+std::int64_t curve_row(std::int32_t scale_units, double sample) {
+    if (scale_units == 0) {
         throw EDivByZero();
     }
     const std::optional<std::int64_t> cut =
@@ -66,7 +67,7 @@ std::int64_t curve_row(const PlotState& state, double sample) {
     if (!cut) {
         throw EInvalidOp();
     }
-    const std::int64_t units = state.scale_units;
+    const std::int64_t units = scale_units;
     // The one quotient that overflows, INT64_MIN / -1, only for a scale no graph ever sets.
     const std::int64_t quotient = (units == -1) ? saturating_difference(0, *cut) : *cut / units;
     return saturating_difference(origin_row, quotient);

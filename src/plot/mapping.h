@@ -1,6 +1,6 @@
 #pragma once
-// From model values to pixels. The point (0, 0) lies at pixel (20, 420); one unit of x is 100
-// pixels; `scale_units` units of y span 400 pixels.
+// From model values to pixels, on the plot geometry: the point (0, 0) lies at pixel (20, 420);
+// one unit of x is 100 pixels; `scale_units` units of y span 400 pixels.
 //
 // The results are 64-bit and never wrap: a point far outside the surface stays far outside,
 // so a stroke toward it crosses the surface where the true line would. Results beyond the
@@ -8,8 +8,6 @@
 // direction of a stroke matters.
 
 #include <cstdint>
-
-#include "model/plot_state.h"
 
 namespace cobweb {
 
@@ -21,11 +19,11 @@ std::int64_t x_pix(double x);
 // even: with scale_units 3, y_pix(1) == 287 and y_pix(1.5) == 220. The cobweb's vertical
 // mapping. Throws EDivByZero when scale_units is 0, then EInvalidOp when q * y does not round
 // to a signed 64-bit integer.
-std::int64_t y_pix(const PlotState& state, double y);
+std::int64_t y_pix(std::int32_t scale_units, double y);
 
 // 420 - (Trunc(400 * sample) div scale_units), cutting toward zero twice: with scale_units 2,
 // curve_row(0.004) == 420 and curve_row(-0.004) == 420. The curve's vertical mapping.
 // Throws EDivByZero when scale_units is 0 and EInvalidOp when 400 * sample does not fit.
-std::int64_t curve_row(const PlotState& state, double sample);
+std::int64_t curve_row(std::int32_t scale_units, double sample);
 
 }  // namespace cobweb

@@ -4,14 +4,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "plot/plot_geometry.h"
 #include "plot/surface.h"
 
 namespace cobweb {
 
 class RasterSurface : public Surface {
 public:
-    static constexpr int width = 440;
-    static constexpr int height = 440;
+    static constexpr int width = plot_geometry::surface_size;
+    static constexpr int height = plot_geometry::surface_size;
 
     explicit RasterSurface(Color background = clBtnFace);
 

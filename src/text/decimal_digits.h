@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "model/extended.h"
+#include "numeric/extended.h"
 
 namespace cobweb {
 

@@ -82,8 +82,7 @@ std::string non_finite_text(Extended value) {
 
 }  // namespace
 
-std::string fixed_text(long double value, int precision, int decimals) {
-    const Extended extended = Extended::from_native(value);
+std::string fixed_text(const Extended& extended, int precision, int decimals) {
     if (!extended.is_finite()) {
         return non_finite_text(extended);
     }
@@ -97,6 +96,10 @@ std::string fixed_text(long double value, int precision, int decimals) {
         return scientific_text(number);
     }
     return fixed_layout(number, decimals);
+}
+
+std::string fixed_text(double value, int precision, int decimals) {
+    return fixed_text(Extended(value), precision, decimals);
 }
 
 std::string int_text(std::int32_t value) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "numeric/extended.h"
+
 namespace cobweb {
 
 // The fixed form of `value`: rounded half away from zero to whichever is coarser, `precision`
@@ -15,7 +17,8 @@ namespace cobweb {
 // Examples with ".": fixed_text(2.2857142857, 4, 3) == "2.286",
 // fixed_text(-472105984, 6, 6) == "-4.72106E8", fixed_text(-0.0000001, 6, 6) == "0.000000".
 // Infinities and NaN, which no command ever shows, are written "INF", "-INF" and "NAN".
-std::string fixed_text(long double value, int precision, int decimals);
+std::string fixed_text(const Extended& value, int precision, int decimals);
+std::string fixed_text(double value, int precision, int decimals);
 
 // "-" for a negative number, then its decimal digits: int_text(-3) == "-3".
 std::string int_text(std::int32_t value);

@@ -13,8 +13,8 @@
 
 #include "core/full_precision.h"
 #include "core/recording_surface.h"
-#include "model/errors.h"
 #include "model/graph.h"
+#include "numeric/errors.h"
 #include "plot/plot_sequence.h"
 #include "plot/raster_surface.h"
 #include "text/number_text.h"

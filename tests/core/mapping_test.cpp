@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/full_precision.h"
-#include "model/errors.h"
+#include "numeric/errors.h"
 
 namespace cobweb {
 namespace {
@@ -18,12 +18,6 @@ using testing::full_precision;
 
 constexpr std::int64_t max64 = std::numeric_limits<std::int64_t>::max();
 constexpr double infinity = std::numeric_limits<double>::infinity();
-
-PlotState with_scale(std::int32_t scale_units) {
-    PlotState state;
-    state.scale_units = scale_units;
-    return state;
-}
 
 TEST(XPix, RoundsHalvesToEven) {
     struct Case {
@@ -69,7 +63,7 @@ TEST(YPix, ScalesByTheIntegerQuotientAndRoundsHalvesToEven) {
         {"below the axis", 2, -32.0, 6820},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(y_pix(with_scale(c.scale_units), c.y), c.row)
+        EXPECT_EQ(y_pix(c.scale_units, c.y), c.row)
             << c.why << ", scale_units " << c.scale_units << ", y = " << full_precision(c.y);
     }
 }
@@ -92,14 +86,14 @@ TEST(CurveRow, CutsTowardZeroTwice) {
         {"400 * 0.0025 = 1, 1 div 4 = 0", 4, 0.0025, 420},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(curve_row(with_scale(c.scale_units), c.sample), c.row)
+        EXPECT_EQ(curve_row(c.scale_units, c.sample), c.row)
             << c.why << ", scale_units " << c.scale_units
             << ", sample = " << full_precision(c.sample);
     }
 }
 
 TEST(Mapping, ScaleZeroDividesByZeroBeforeAnythingElse) {
-    const PlotState no_graph = with_scale(0);
+    const std::int32_t no_graph = 0;
     for (const double value : {0.0, 1.0, -1.0, 1e300, infinity, std::nan("")}) {
         EXPECT_THROW(y_pix(no_graph, value), EDivByZero) << full_precision(value);
         EXPECT_THROW(curve_row(no_graph, value), EDivByZero) << full_precision(value);
@@ -116,7 +110,7 @@ TEST(Mapping, ScaleZeroDividesByZeroBeforeAnythingElse) {
 // is exact here, so the boundary is the 64-bit range itself. Doubles near 2^56 are 16 apart,
 // near 2^54 4 apart.
 TEST(Mapping, InvalidOperationExactlyBeyondTheSixtyFourBitRange) {
-    const PlotState one_unit = with_scale(1);   // 400 pixels per unit in both vertical mappings
+    const std::int32_t one_unit = 1;            // 400 pixels per unit in both vertical mappings
     const double x_last = 92233720368547744.0;  // * 100 = 2^63 - 1408
     const double x_next = 92233720368547760.0;  // * 100 = 2^63 + 192
     const double y_last = 23058430092136936.0;  // * 400 = 2^63 - 1408
@@ -156,7 +150,7 @@ TEST(Mapping, InvalidOperationExactlyBeyondTheSixtyFourBitRange) {
 // itself, and 420 - (-2^63) does not fit: the row saturates instead of overflowing, far below
 // the surface either way. 2^63 itself is one past the range.
 TEST(Mapping, RowsSaturateAtTheEdgeOfTheRange) {
-    const PlotState one_pixel = with_scale(400);
+    const std::int32_t one_pixel = 400;
     const double two_to_63 = 9223372036854775808.0;
     EXPECT_EQ(y_pix(one_pixel, -two_to_63), max64);
     EXPECT_EQ(y_pix(one_pixel, std::nextafter(two_to_63, 0.0)), 420 - (max64 - 1023));

@@ -144,7 +144,8 @@ TEST(FixedTextReference, MatchesExactReferenceOnSeededRandomValues) {
         const mpq_class exact = reference::exact(c.value);
         const reference::Expansion expansion = reference::expand_to_18_digits(exact);
         const std::string expected = reference::fixed_text(expansion, c.precision, c.decimals, ".");
-        const std::string actual = fixed_text(c.value, c.precision, c.decimals);
+        const std::string actual =
+            fixed_text(Extended::from_native(c.value), c.precision, c.decimals);
         const DecimalDigits digits = expand_to_18_digits(Extended::from_native(c.value));
         if (actual != expected || digits.digits != digits_of(expansion) ||
             digits.exponent != expansion.exponent) {

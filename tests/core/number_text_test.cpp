@@ -50,7 +50,7 @@ struct FixedCase {
 
 void expect_fixed_texts(std::span<const FixedCase> cases) {
     for (const FixedCase& c : cases) {
-        EXPECT_EQ(fixed_text(c.value, c.precision, c.decimals), c.text)
+        EXPECT_EQ(fixed_text(Extended::from_native(c.value), c.precision, c.decimals), c.text)
             << c.why << ": value " << full_precision(c.value) << ", p " << c.precision << ", d "
             << c.decimals;
     }

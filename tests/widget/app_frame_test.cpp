@@ -8,7 +8,7 @@
 #include "app/error_report.h"
 #include "app/guarded_handler.h"
 #include "form_fixture.h"
-#include "model/errors.h"
+#include "numeric/errors.h"
 #include "text/number_text.h"
 
 #if defined(__x86_64__)

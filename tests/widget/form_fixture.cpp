@@ -5,7 +5,7 @@
 
 #include "app/memo_history.h"
 #include "model/cobweb.h"
-#include "model/errors.h"
+#include "numeric/errors.h"
 #include "plot/raster_surface.h"
 #include "text/number_text.h"
 

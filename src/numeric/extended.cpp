@@ -1,4 +1,4 @@
-#include "model/extended.h"
+#include "numeric/extended.h"
 
 #include <array>
 #include <cmath>
