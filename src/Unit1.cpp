@@ -122,7 +122,7 @@ TForm1::TForm1(ErrorReporter report, QWidget* parent)
     // initial positions: the cobweb then iterates the same map the graph draws.
     sb_xChange();
     sb_startxChange();
-    place_on_screen(*this, QRect(window_position, content_size));
+    keep_on_screen(*this, window_position, content_size);
 }
 
 TForm1::~TForm1() = default;

@@ -12,8 +12,9 @@ struct ToolTip {
 };
 
 const ToolTip tool_tips[] = {
-    {"pb", "The curve y = x + w\u00b7x\u00b7(1 \u2212 x) in red, the diagonal y = x in grey and "
-           "the cobweb in white"},
+    {"pb",
+     "The curve y = x + w\u00b7x\u00b7(1 \u2212 x) in red, the diagonal y = x in grey and "
+     "the cobweb in white"},
     {"sb_x", "Growth rate w, 0 to 3: the rate of the curve and of the cobweb"},
     {"b_graph", "Draw the curve for this growth rate; the button then shows its maximum"},
     {"sb_startx", "Start value x0, 0 to 2: where the cobweb starts"},

@@ -1,5 +1,6 @@
 #include "app/window_placement.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -15,37 +16,64 @@ int moved_into(int start, int length, int low, int room) {
     return std::max(low, std::min(start, low + room - length));
 }
 
-QScreen* screen_for(const QRect& designed) {
-    QScreen* screen = QGuiApplication::screenAt(designed.topLeft());
+QScreen* screen_at(QPoint position) {
+    QScreen* screen = QGuiApplication::screenAt(position);
     return screen != nullptr ? screen : QGuiApplication::primaryScreen();
 }
 
-}  // namespace
-
-QRect fitted_client_rect(const QRect& designed, const QMargins& frame, const QRect& available) {
-    const QRect outer = designed.marginsAdded(frame);
-    const int width = std::min(outer.width(), available.width());
-    const int height = std::min(outer.height(), available.height());
-    const QRect fitted(moved_into(outer.left(), width, available.left(), available.width()),
-                       moved_into(outer.top(), height, available.top(), available.height()),
-                       width, height);
-    return fitted.marginsRemoved(frame);
-}
-
-void place_on_screen(QWidget& window, const QRect& designed) {
-    const QScreen* screen = screen_for(designed);
+void place(QWidget& window, QPoint position, QSize size) {
+    const QScreen* screen = screen_at(position);
     if (screen == nullptr) {
-        window.setGeometry(designed);
+        window.resize(size);
+        window.move(position);
         return;
     }
-    // Known only once the window system has framed the window; before that the frame counts
-    // as nothing and the window manager keeps the title bar on the screen.
+    // Before the window system has framed the window, the frame counts as nothing.
     const QMargins frame =
         window.windowHandle() != nullptr ? window.windowHandle()->frameMargins() : QMargins();
-    const QRect client = fitted_client_rect(designed, frame, screen->availableGeometry());
-    window.resize(client.size());
+    const QRect fitted =
+        fitted_frame(QRect(position, size.grownBy(frame)), screen->availableGeometry());
+    window.resize(fitted.size().shrunkBy(frame));
     // A window's position is that of its frame.
-    window.move(client.topLeft() - QPoint(frame.left(), frame.top()));
+    window.move(fitted.topLeft());
+}
+
+// Places the window once more when it is first shown.
+class PlaceOnFirstShow : public QObject {
+public:
+    PlaceOnFirstShow(QWidget& window, QPoint position, QSize size)
+        : QObject(&window), position_(position), size_(size) {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            auto& window = *static_cast<QWidget*>(watched);
+            window.removeEventFilter(this);
+            place(window, position_, size_);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPoint position_;
+    QSize size_;
+};
+
+}  // namespace
+
+QRect fitted_frame(const QRect& designed, const QRect& available) {
+    const int width = std::min(designed.width(), available.width());
+    const int height = std::min(designed.height(), available.height());
+    return QRect(moved_into(designed.left(), width, available.left(), available.width()),
+                 moved_into(designed.top(), height, available.top(), available.height()), width,
+                 height);
+}
+
+void keep_on_screen(QWidget& window, QPoint position, QSize size) {
+    place(window, position, size);
+    new PlaceOnFirstShow(window, position, size);
 }
 
 }  // namespace cobweb

@@ -1,23 +1,26 @@
 #pragma once
 
-#include <QMargins>
+#include <QPoint>
 #include <QRect>
+#include <QSize>
 
 class QWidget;
 
 namespace cobweb {
 
-// The client rectangle a window gets on a screen whose available area (the screen without
-// its task bars) is `available`, when it was designed at `designed` and the window system adds
-// `frame` around it. The designed rectangle stays where the whole frame fits; otherwise the
-// window moves just enough to come onto the area, and only if it is still too large there, its
-// size is cut to the area. The window's scrolling content keeps the rest reachable.
-// Example: designed (230, 118, 625 x 481) with no frame on a 640 x 480 area gives
-// (15, 0, 625 x 480); on a 1280 x 1024 area it stays (230, 118, 625 x 481).
-QRect fitted_client_rect(const QRect& designed, const QMargins& frame, const QRect& available);
+// Where a window's frame goes on a screen whose available area (the screen without its task
+// bars) is `available`, when it was designed as `designed` (frame included). The designed
+// rectangle stays where it fits; otherwise the window moves just enough to come onto the
+// area, and only if it is still too large there, it is cut to the area. The window's
+// scrolling content keeps the rest reachable.
+// Example: (230, 118, 625 x 481) on a 640 x 480 area gives (15, 0, 625 x 480); on a
+// 1280 x 1024 area it stays (230, 118, 625 x 481).
+QRect fitted_frame(const QRect& designed, const QRect& available);
 
-// Sizes and places a top-level window by fitted_client_rect on the screen under the designed
-// rectangle's top-left corner (the primary screen when none is there).
-void place_on_screen(QWidget& window, const QRect& designed);
+// Puts a top-level window with the client size `size` at `position` (that of its frame), on
+// the screen under that position (the primary screen when none is there), fitted to the
+// screen's available area by fitted_frame. Done now and again when the window is first
+// shown, when the window system has told the size of the frame it adds.
+void keep_on_screen(QWidget& window, QPoint position, QSize size);
 
 }  // namespace cobweb

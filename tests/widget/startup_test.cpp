@@ -154,7 +154,7 @@ TEST_F(StartupTest, AssistiveToolsReadCaptionsNotObjectNames) {
     click("b_graph");
     for (const auto& [name, caption] :
          {std::pair{"b_graph", "1.000"}, std::pair{"b_zeichne", "b_zeichne"},
-          std::pair{"l_w", "w: 1.000"}}) {
+          std::pair{"b_end", "b_end"}, std::pair{"l_w", "w: 1.000"}}) {
         QAccessibleInterface* accessible =
             QAccessible::queryAccessibleInterface(control<QWidget>(name));
         ASSERT_NE(accessible, nullptr) << name;
