@@ -21,36 +21,51 @@ QScreen* screen_at(QPoint position) {
     return screen != nullptr ? screen : QGuiApplication::primaryScreen();
 }
 
-void place(QWidget& window, QPoint position, QSize size) {
+QRect available_area(QPoint position) {
     const QScreen* screen = screen_at(position);
-    if (screen == nullptr) {
+    return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
+QMargins frame_of(const QWidget& window) {
+    return window.windowHandle() != nullptr ? window.windowHandle()->frameMargins() : QMargins();
+}
+
+void place(QWidget& window, QPoint position, QSize size) {
+    const QRect available = available_area(position);
+    if (available.isEmpty()) {
         window.resize(size);
         window.move(position);
         return;
     }
     // Before the window system has framed the window, the frame counts as nothing.
-    const QMargins frame =
-        window.windowHandle() != nullptr ? window.windowHandle()->frameMargins() : QMargins();
-    const QRect fitted =
-        fitted_frame(QRect(position, size.grownBy(frame)), screen->availableGeometry());
+    const QMargins frame = frame_of(window);
+    const QRect fitted = fitted_frame(QRect(position, size.grownBy(frame)), available);
     window.resize(fitted.size().shrunkBy(frame));
     // A window's position is that of its frame.
     window.move(fitted.topLeft());
 }
 
-// Places the window once more when it is first shown.
-class PlaceOnFirstShow : public QObject {
+// Places the window once more when it is shown, and once again when the window manager has
+// framed it and the title bar has pushed it past the edge of the screen. A window manager
+// tells the frame only after the window appeared; later moves are the user's own.
+class KeepOnScreen : public QObject {
 public:
-    PlaceOnFirstShow(QWidget& window, QPoint position, QSize size)
+    KeepOnScreen(QWidget& window, QPoint position, QSize size)
         : QObject(&window), position_(position), size_(size) {
         window.installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
+        auto& window = *static_cast<QWidget*>(watched);
         if (event->type() == QEvent::Show) {
-            auto& window = *static_cast<QWidget*>(watched);
-            window.removeEventFilter(this);
             place(window, position_, size_);
+            shown_frame_ = frame_of(window);
+        } else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+                   window.isVisible() && frame_of(window) != shown_frame_) {
+            window.removeEventFilter(this);
+            if (!available_area(position_).contains(window.frameGeometry())) {
+                place(window, position_, size_);
+            }
             deleteLater();
         }
         return false;
@@ -59,6 +74,7 @@ public:
 private:
     QPoint position_;
     QSize size_;
+    QMargins shown_frame_;
 };
 
 }  // namespace
@@ -73,7 +89,7 @@ QRect fitted_frame(const QRect& designed, const QRect& available) {
 
 void keep_on_screen(QWidget& window, QPoint position, QSize size) {
     place(window, position, size);
-    new PlaceOnFirstShow(window, position, size);
+    new KeepOnScreen(window, position, size);
 }
 
 }  // namespace cobweb

@@ -20,7 +20,8 @@ QRect fitted_frame(const QRect& designed, const QRect& available);
 // Puts a top-level window with the client size `size` at `position` (that of its frame), on
 // the screen under that position (the primary screen when none is there), fitted to the
 // screen's available area by fitted_frame. Done now and again when the window is first
-// shown, when the window system has told the size of the frame it adds.
+// shown, and once more when a window manager has framed it and its frame reaches past the
+// area.
 void keep_on_screen(QWidget& window, QPoint position, QSize size);
 
 }  // namespace cobweb
