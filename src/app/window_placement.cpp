@@ -57,10 +57,12 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto& window = *static_cast<QWidget*>(watched);
-        if (event->type() == QEvent::Show) {
+        // Only the first time: a window restored from the task bar stays where the user put it.
+        if (event->type() == QEvent::Show && !shown_) {
+            shown_ = true;
             place(window, position_, size_);
             shown_frame_ = frame_of(window);
-        } else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        } else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && shown_ &&
                    window.isVisible() && frame_of(window) != shown_frame_) {
             window.removeEventFilter(this);
             if (!available_area(position_).contains(window.frameGeometry())) {
@@ -74,6 +76,7 @@ public:
 private:
     QPoint position_;
     QSize size_;
+    bool shown_ = false;
     QMargins shown_frame_;
 };
 

@@ -104,6 +104,14 @@ TEST_F(StartupTest, WindowIsForm1AtItsDesignedPlaceShowingAllItsContent) {
     EXPECT_FALSE(area->verticalScrollBar()->isVisible());
 }
 
+TEST_F(StartupTest, WindowShownAgainStaysWhereTheUserMovedIt) {
+    form->move(100, 50);
+    form->hide();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_EQ(form->pos(), QPoint(100, 50));
+}
+
 TEST_F(StartupTest, ControlsUseTheWindowFontAtEightPoints) {
     const QFont font = form->font();
     EXPECT_EQ(font.pointSize(), 8);
