@@ -8,11 +8,14 @@
 #include <QVBoxLayout>
 
 #include "app/command_button.h"
+#include "app/control_descriptions.h"
 #include "app/decimal_separator.h"
 #include "app/guarded_handler.h"
 #include "app/memo_history.h"
 #include "app/plot_box.h"
 #include "app/position_bar.h"
+#include "app/window_icon.h"
+#include "app/window_placement.h"
 #include "model/cobweb.h"
 #include "model/graph.h"
 #include "plot/plot_sequence.h"
@@ -92,7 +95,11 @@ TForm1::TForm1(ErrorReporter report, QWidget* parent)
     }
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
+    setWindowIcon(program_icon());
     setFont(window_font());
+    // The plot is a mathematical picture whose x grows to the right, and the bars move toward
+    // larger values with the Right key: the window stays left-to-right in every language.
+    setLayoutDirection(Qt::LeftToRight);
 
     auto* scroll_area = new QScrollArea(this);
     scroll_area->setObjectName(QStringLiteral("scroll_area"));
@@ -103,6 +110,7 @@ TForm1::TForm1(ErrorReporter report, QWidget* parent)
     content->setObjectName(QStringLiteral("content"));
     content->setFixedSize(content_size);
     build_controls(*content);
+    describe_controls(*content);
     scroll_area->setWidget(content);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -114,8 +122,7 @@ TForm1::TForm1(ErrorReporter report, QWidget* parent)
     // initial positions: the cobweb then iterates the same map the graph draws.
     sb_xChange();
     sb_startxChange();
-    resize(content_size);
-    move(window_position);
+    keep_on_screen(*this, window_position, content_size);
 }
 
 TForm1::~TForm1() = default;

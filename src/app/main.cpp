@@ -10,6 +10,8 @@
 int main(int argc, char* argv[]) {
     cobweb::apply_arithmetic_settings();
     QApplication application(argc, argv);
+    // Ties the window to its desktop entry, so the task bar shows the entry's name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(COBWEB_APP_ID));
     cobweb::use_system_decimal_separator();
     cobweb::TForm1 form;
     form.show();

@@ -1,6 +1,10 @@
 #include "app/position_bar.h"
 
 #include <QKeyEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+
+#include "app/position_bar_accessible.h"
 
 namespace cobweb {
 
@@ -9,6 +13,7 @@ PositionBar::PositionBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
     // A scroll bar inverts its controls by default, which sends Left toward the maximum on a
     // focused horizontal bar.
     setInvertedControls(false);
+    install_position_bar_accessible();
 }
 
 void PositionBar::keyPressEvent(QKeyEvent* event) {
@@ -48,6 +53,25 @@ void PositionBar::wheelEvent(QWheelEvent* event) {
     setInvertedControls(true);
     QScrollBar::wheelEvent(event);
     setInvertedControls(false);
+}
+
+void PositionBar::paintEvent(QPaintEvent* event) {
+    QScrollBar::paintEvent(event);
+    if (hasFocus()) {
+        draw_focus_mark();
+    }
+}
+
+void PositionBar::draw_focus_mark() {
+    QStylePainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    // Some styles draw the frame only after the focus moved by keyboard; the bar takes keys
+    // as soon as it has the focus, also from a click or at start-up.
+    option.state |= QStyle::State_KeyboardFocusChange;
+    option.backgroundColor = palette().color(QPalette::Window);
+    option.rect = rect().adjusted(1, 1, -1, -1);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }
 
 }  // namespace cobweb

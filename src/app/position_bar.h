@@ -8,6 +8,10 @@ namespace cobweb {
 // bar does: Left, Up and PageUp toward 0, Right, Down and PageDown toward the maximum (by the
 // single step or the page step), Home to 0 and End to the maximum. The mouse wheel keeps the
 // toolkit's direction: rolling down (back) moves toward the maximum.
+// While it has the keyboard focus the bar draws the style's focus frame inside its edge,
+// since the arrow keys then act on it and a plain scroll bar looks the same either way.
+// Assistive tools read the bar by its accessible name, and as its value the text its label
+// (the QLabel whose buddy it is) shows after the caption: "2.900" for "w: 2.900".
 class PositionBar : public QScrollBar {
 public:
     explicit PositionBar(QWidget* parent);
@@ -15,6 +19,10 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void draw_focus_mark();
 };
 
 }  // namespace cobweb

@@ -16,7 +16,7 @@ from dataclasses import dataclass
 # Generous: a sanitizer build on a busy two-core machine starts and draws slowly.
 DEFAULT_TIMEOUT = 60.0
 POLL_INTERVAL = 0.05
-NOT_INSTALLED = "{} is not installed; scripts/install-deps installs what the tests need"
+NOT_INSTALLED = '{} is not installed; "scripts/install-deps test" installs what the tests need'
 
 
 class Failure(Exception):

@@ -1,5 +1,6 @@
 // Runs with LC_ALL=de_DE.UTF-8: every number the window shows uses the locale's ",".
 
+#include <QAccessible>
 #include <QLocale>
 #include <QScrollBar>
 
@@ -23,6 +24,9 @@ TEST_F(GermanLocaleTest, LabelsCaptionAndHistoryUseTheComma) {
     bar("sb_startx")->setValue(57);
     EXPECT_EQ(label("l_w")->text(), "w: 1,005");
     EXPECT_EQ(label("l_startx")->text(), "x: 0,570");
+    // A screen reader says the value as the label shows it.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(bar("sb_x"))->text(QAccessible::Value),
+              "1,005");
 
     bar("sb_x")->setValue(200);
     click("b_graph");

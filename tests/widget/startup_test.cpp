@@ -104,6 +104,14 @@ TEST_F(StartupTest, WindowIsForm1AtItsDesignedPlaceShowingAllItsContent) {
     EXPECT_FALSE(area->verticalScrollBar()->isVisible());
 }
 
+TEST_F(StartupTest, WindowShownAgainStaysWhereTheUserMovedIt) {
+    form->move(100, 50);
+    form->hide();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_EQ(form->pos(), QPoint(100, 50));
+}
+
 TEST_F(StartupTest, ControlsUseTheWindowFontAtEightPoints) {
     const QFont font = form->font();
     EXPECT_EQ(font.pointSize(), 8);
@@ -154,7 +162,7 @@ TEST_F(StartupTest, AssistiveToolsReadCaptionsNotObjectNames) {
     click("b_graph");
     for (const auto& [name, caption] :
          {std::pair{"b_graph", "1.000"}, std::pair{"b_zeichne", "b_zeichne"},
-          std::pair{"l_w", "w: 1.000"}}) {
+          std::pair{"b_end", "b_end"}, std::pair{"l_w", "w: 1.000"}}) {
         QAccessibleInterface* accessible =
             QAccessible::queryAccessibleInterface(control<QWidget>(name));
         ASSERT_NE(accessible, nullptr) << name;
