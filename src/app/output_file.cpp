@@ -11,15 +11,31 @@ OutputFile::OutputFile(const QString& path) : file_(path) {
 }
 
 std::optional<QString> OutputFile::open() {
-    if (!file_.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a buffered file flushes inside commit(), which takes a short write (a full
+    // disk) for success and would put a cut-off file in place of the old one.
+    if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return failure();
     }
     return std::nullopt;
 }
 
 std::optional<QString> OutputFile::commit(const QByteArray& bytes) {
-    // A short write is noted by the file and makes commit() fail, so one check suffices.
-    file_.write(bytes);
+    // Each write may be short; writing on from there either finishes or fails with the
+    // system's reason (the disk is full), which makes commit() drop the temporary file.
+    const char* rest = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const qint64 written = file_.write(rest, left);
+        if (written <= 0) {
+            // Read now: dropping the temporary file clears the reason.
+            const QString reason = failure();
+            file_.cancelWriting();
+            file_.commit();
+            return reason;
+        }
+        rest += written;
+        left -= written;
+    }
     if (!file_.commit()) {
         return failure();
     }
