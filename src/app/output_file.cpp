@@ -1,6 +1,7 @@
 #include "app/output_file.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace cobweb {
 
@@ -11,10 +12,16 @@ OutputFile::OutputFile(const QString& path) : file_(path) {
 }
 
 std::optional<QString> OutputFile::open() {
+    // A device or a pipe would be replaced by a regular file holding the bytes: /dev/null
+    // gone for everyone, a pipe's reader never served. Directories get the file's own message.
+    const QFileInfo target(file_.fileName());
+    if (target.exists() && !target.isFile() && !target.isDir()) {
+        return failure(QStringLiteral("Not a regular file"));
+    }
     // Unbuffered: a buffered file flushes inside commit(), which takes a short write (a full
     // disk) for success and would put a cut-off file in place of the old one.
     if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return failure();
+        return failure(file_.errorString());
     }
     return std::nullopt;
 }
@@ -28,7 +35,7 @@ std::optional<QString> OutputFile::commit(const QByteArray& bytes) {
         const qint64 written = file_.write(rest, left);
         if (written <= 0) {
             // Read now: dropping the temporary file clears the reason.
-            const QString reason = failure();
+            const QString reason = failure(file_.errorString());
             file_.cancelWriting();
             file_.commit();
             return reason;
@@ -37,14 +44,14 @@ std::optional<QString> OutputFile::commit(const QByteArray& bytes) {
         left -= written;
     }
     if (!file_.commit()) {
-        return failure();
+        return failure(file_.errorString());
     }
     return std::nullopt;
 }
 
-QString OutputFile::failure() const {
+QString OutputFile::failure(const QString& reason) const {
     return QStringLiteral("Cannot save %1: %2")
-        .arg(QDir::toNativeSeparators(file_.fileName()), file_.errorString());
+        .arg(QDir::toNativeSeparators(file_.fileName()), reason);
 }
 
 std::optional<QString> save_file(const QString& path, const QByteArray& bytes) {

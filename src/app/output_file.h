@@ -12,7 +12,8 @@ namespace cobweb {
 // the target only when everything was written; on any failure, or when the object is dropped
 // without commit(), the temporary file is removed and an existing target stays as it was.
 // Opening first and writing later lets a caller find out that a path is unusable before it
-// spends any work on the content.
+// spends any work on the content. Only regular files are written: an existing device or pipe
+// (such as /dev/null) is refused rather than replaced.
 class OutputFile {
 public:
     explicit OutputFile(const QString& path);
@@ -23,7 +24,7 @@ public:
     std::optional<QString> commit(const QByteArray& bytes);
 
 private:
-    QString failure() const;
+    QString failure(const QString& reason) const;
 
     QSaveFile file_;
 };

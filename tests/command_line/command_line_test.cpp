@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -22,7 +23,7 @@ protected:
     }
     QStringList written_files() const {
         return QDir(folder.path())
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     }
     QByteArray file_bytes(const char* name) const {
         QFile file(folder.filePath(QString::fromLatin1(name)));
@@ -71,16 +72,21 @@ TEST_F(CommandLineTest, BadArgumentsAreRefusedWithStatusTwoAndWriteNothing) {
         {"picture into a missing folder",
          {"--rate", "1", "--history", "h.txt", "--picture", "missing/p.png"},
          "Cannot save missing/p.png: No such file or directory"},
+        {"picture onto a pipe",
+         {"--rate", "1", "--picture", "pipe"},
+         "Cannot save pipe: Not a regular file"},
         {"history onto a directory",
          {"--rate", "1", "--picture", "p.png", "--history", "."},
          "Cannot save .: Filename refers to a directory"},
     };
+    // A pipe stands for every file that is not a regular one, such as /dev/null.
+    ASSERT_EQ(mkfifo(QFile::encodeName(folder.filePath("pipe")).constData(), 0600), 0);
     for (const Case& c : cases) {
         const ProgramResult result = run(c.arguments);
         EXPECT_EQ(result.exit_code, 2) << c.what;
         EXPECT_EQ(result.error, QString::fromUtf8(c.message) + u'\n') << c.what;
         EXPECT_TRUE(result.out.isEmpty()) << c.what;
-        EXPECT_EQ(written_files(), QStringList()) << c.what;
+        EXPECT_EQ(written_files().join(u' ').toStdString(), "pipe") << c.what;
     }
 }
 

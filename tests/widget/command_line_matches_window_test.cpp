@@ -26,7 +26,7 @@ TEST_F(CommandLineMatchesWindowTest, SamePictureAndHistoryAsTheWindow) {
     };
     const Case cases[] = {
         {"the graph alone", "2.9", 580, nullptr, 0, 0, 1},
-        {"a cycle of four", "2.5", 500, "0.3", 30, 0, 0},
+        {"a cycle of four", "2.5", 500, "0.3", 30, 0, 59},
         {"1500 steps without a repetition", "2.9", 580, "0.5", 50, 0, 1502},
         {"a diverging run stops with an error", "3", 600, "2", 200, 1, 5},
     };
@@ -50,9 +50,7 @@ TEST_F(CommandLineMatchesWindowTest, SamePictureAndHistoryAsTheWindow) {
         QFile history_file(folder.filePath("h.txt"));
         ASSERT_TRUE(history_file.open(QIODevice::ReadOnly)) << c.what;
         EXPECT_EQ(history_file.readAll(), history_text(history())) << c.what;
-        if (c.history_lines > 0) {
-            EXPECT_EQ(history().size(), c.history_lines) << c.what;
-        }
+        EXPECT_EQ(history().size(), c.history_lines) << c.what;
         const QImage written(folder.filePath("p.png"));
         EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), picture_image(form->picture()))
             << c.what;

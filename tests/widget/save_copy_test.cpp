@@ -2,6 +2,7 @@
 // files' contents, and every way a save can fail.
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QClipboard>
@@ -140,7 +141,7 @@ protected:
     QString in_folder(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
     QStringList folder_listing() const {
         return QDir(folder.path())
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 
     QTemporaryDir folder;
@@ -301,6 +302,9 @@ TEST_F(SaveCopyTest, FailedSavesNameTheFileAndTheReasonAndKeepTheOldFile) {
     const QString a_directory = in_folder("a-directory");
     ASSERT_TRUE(QDir().mkdir(a_directory));
     const QString read_only_folder = unwritable_folder(folder.path());
+    // A pipe stands for every file that is not a regular one, such as /dev/null.
+    const QString pipe = in_folder("a-pipe");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     struct Case {
         const char* what;
         QString path;
@@ -315,6 +319,8 @@ TEST_F(SaveCopyTest, FailedSavesNameTheFileAndTheReasonAndKeepTheOldFile) {
          "No such file or directory", 0},
         {"a name that is a directory", a_directory, "Save Picture As…",
          "Filename refers to a directory", 0},
+        {"a pipe, which a file must not replace", pipe, "Save History As…", "Not a regular file",
+         0},
         {"the disk fills up over an old picture", old_file, "Save Picture As…", "File too large",
          1000},
         {"the disk fills up over an old history", old_file, "Save History As…", "File too large",
@@ -339,6 +345,10 @@ TEST_F(SaveCopyTest, FailedSavesNameTheFileAndTheReasonAndKeepTheOldFile) {
             << c.what;
         EXPECT_EQ(file_bytes(old_file), old_bytes) << c.what;
         EXPECT_TRUE(QFileInfo(a_directory).isDir()) << c.what;
+        struct stat pipe_status {};
+        EXPECT_TRUE(stat(QFile::encodeName(pipe).constData(), &pipe_status) == 0 &&
+                    S_ISFIFO(pipe_status.st_mode))
+            << c.what;
         // No temporary file is left beside the target.
         EXPECT_EQ(folder_listing(), listing) << c.what;
         EXPECT_FALSE(QFileInfo::exists(read_only_folder + "/new.png")) << c.what;
