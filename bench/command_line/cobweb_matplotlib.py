@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """The command line's worst case written as a short Python/matplotlib script, for comparison.
 
 usage: cobweb_matplotlib.py PICTURE HISTORY
@@ -11,6 +11,7 @@ the orbit and its lines are the same.
 """
 
 import sys
+from decimal import ROUND_HALF_UP, Decimal
 
 import matplotlib
 import numpy as np
@@ -28,6 +29,18 @@ def curve(w):
     return x * ((1 + w) - x * w)
 
 
+def fixed_text(value):
+    """The history's number form for this orbit's values: rounded half away from zero to 6
+    significant digits or 6 decimals, whichever is coarser, shown with 6 decimals."""
+    exact = Decimal(value)
+    if exact == 0:
+        return "0.000000"
+    integer_digits = exact.adjusted() + 1
+    places = min(6, integer_digits + 6) - integer_digits
+    rounded = exact.quantize(Decimal(1).scaleb(-places), rounding=ROUND_HALF_UP)
+    return f"{rounded:.6f}".replace("-0.000000", "0.000000")
+
+
 def orbit(w, x0):
     """The cobweb's points and history lines, stopping at an exact repetition or 1500 steps."""
     w_ext = np.longdouble(w)
@@ -38,7 +51,7 @@ def orbit(w, x0):
     for n in range(1, MAX_STEPS + 1):
         x_ext = np.longdouble(x)
         y = float((a - x_ext * w_ext) * x_ext)
-        lines.append(f"{n} x: {x:.6f} y: {y:.6f}".replace("-0.000000", "0.000000"))
+        lines.append(f"{n} x: {fixed_text(x)} y: {fixed_text(y)}")
         repeated = repeated or (x, y) in seen
         seen.add((x, y))
         points += [(x, y), (y, y)]

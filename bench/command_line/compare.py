@@ -22,10 +22,13 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 SCRIPT = os.path.join(HERE, "cobweb_matplotlib.py")
+# Debian's interpreter, for which python3-matplotlib is installed (not whichever python3 the
+# PATH finds first).
+PYTHON = "/usr/bin/python3"
 
 
 def ensure_matplotlib():
-    if subprocess.run([sys.executable, "-c", "import matplotlib"],
+    if subprocess.run([PYTHON, "-c", "import matplotlib"],
                       stderr=subprocess.DEVNULL).returncode == 0:
         return
     sudo = [] if os.geteuid() == 0 else ["sudo"]
@@ -73,7 +76,7 @@ def main():
         commands = {
             "cobweb": [executable, "--rate", "2.9", "--start", "0.5",
                        "--picture", out["cobweb"][0], "--history", out["cobweb"][1]],
-            "python": [sys.executable, SCRIPT, *out["python"]],
+            "python": [PYTHON, SCRIPT, *out["python"]],
         }
         times = {name: [] for name in commands}
         peaks = {name: [] for name in commands}
