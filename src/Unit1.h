@@ -8,6 +8,8 @@
 //   -> the off-screen RasterSurface picture, and the lines of m_hist through MemoHistory
 //   -> the screen: pb copies the picture when it repaints; m_hist shows the new lines when the
 //      handler ends.
+// Copying and saving (SaveCopyActions: context menus and keys) only read the picture and
+// m_hist; they are no commands and change nothing.
 
 #include <QWidget>
 

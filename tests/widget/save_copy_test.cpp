@@ -132,6 +132,15 @@ protected:
         click("b_zeichne");
     }
 
+    // A window-wide key reaches the window only while it is the active one. A closing context
+    // menu leaves no window active on the offscreen platform, where a desktop would give the
+    // activation back to the window, so the test does that.
+    void press(QWidget* focus, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        QTest::keyClick(focus, key, modifiers);
+    }
+
     WindowState window_state() const {
         return {picture_image(form->picture()), memo()->toPlainText(), form->plot_state()};
     }
@@ -188,7 +197,7 @@ TEST_F(SaveCopyTest, CopyPicturePutsTheRastersPixelsOnTheClipboard) {
         QApplication::clipboard()->setText(QStringLiteral("something else"));
         const WindowState before = window_state();
         if (c.by_key) {
-            QTest::keyClick(bar("sb_x"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+            press(bar("sb_x"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         } else {
             use_context_menu(pb(), QStringLiteral("Copy Picture"));
         }
@@ -225,7 +234,7 @@ TEST_F(SaveCopyTest, SavePictureWritesExactlyTheRastersPixelsAsPng) {
         asked.clear();
         const WindowState before = window_state();
         if (c.by_key) {
-            QTest::keyClick(memo(), Qt::Key_S, Qt::ControlModifier);
+            press(memo(), Qt::Key_S, Qt::ControlModifier);
         } else {
             use_context_menu(pb(), QStringLiteral("Save Picture As…"));
         }
@@ -255,7 +264,7 @@ TEST_F(SaveCopyTest, SaveHistoryWritesTheMemosLinesInUtf8) {
     // What the user typed is saved too, as UTF-8, with its last line ended.
     memo()->setPlainText(QStringLiteral("History\nÄrger über 0,5\n\nx"));
     answer = in_folder("typed.txt");
-    QTest::keyClick(bar("sb_startx"), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    press(bar("sb_startx"), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(file_bytes(answer), QByteArray("History\n\xC3\x84rger \xC3\xBC"
                                              "ber 0,5\n\nx\n"));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
@@ -264,7 +273,7 @@ TEST_F(SaveCopyTest, SaveHistoryWritesTheMemosLinesInUtf8) {
 TEST_F(SaveCopyTest, CancelledSavesWriteNothing) {
     answer.clear();
     use_context_menu(pb(), QStringLiteral("Save Picture As…"));
-    QTest::keyClick(memo(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    press(memo(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(asked.size(), 2);
     EXPECT_TRUE(folder_listing().isEmpty());
     EXPECT_TRUE(errors.isEmpty());
@@ -357,8 +366,10 @@ TEST_F(SaveCopyTest, FailedSavesNameTheFileAndTheReasonAndKeepTheOldFile) {
     // The window goes on: the next save works.
     answer = old_file;
     errors.clear();
-    QTest::keyClick(bar("sb_x"), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_TRUE(errors.isEmpty());
+    asked.clear();
+    press(bar("sb_x"), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
     EXPECT_EQ(QImage(old_file).convertToFormat(QImage::Format_RGB32), picture());
 }
 
