@@ -5,8 +5,10 @@ usage: bench/command_line/compare.py [BUILD_DIR [RUNS]]     (default build/relea
 
 The worst case for both: w = 2.9 from x0 = 0.5, 1,500 steps, picture and history written.
 The two run alternately, in turns that swap which goes first, each as a fresh process with
-LC_ALL=C and no display. Per run: wall time from start to exit, and peak resident memory
-(the child's own maximum resident set size from wait4). Prints medians, min and max, and the
+LC_ALL=C and no display. Per run: wall time from start to exit, processor time (user + system),
+and peak resident memory (the child's own maximum resident set size from wait4). Wall time
+includes waiting for the disk: the command line makes each file durable (fdatasync) before it
+replaces the old one, the script does not. Prints medians, min and max, and the
 ratios of the medians; it also checks that both wrote the same history.
 
 Installs python3-matplotlib with apt-get when it is missing (the tests do not need it).
@@ -47,7 +49,7 @@ def environment():
 
 
 def measure(command, env):
-    """Runs one process; returns (seconds, peak KiB)."""
+    """Runs one process; returns (wall seconds, processor seconds, peak KiB)."""
     started = time.perf_counter()
     process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL)
     _, status, usage = os.wait4(process.pid, 0)
@@ -55,7 +57,7 @@ def measure(command, env):
     process.returncode = os.waitstatus_to_exitcode(status)
     if process.returncode != 0:
         sys.exit(f"compare: {command[0]} exited with {process.returncode}")
-    return seconds, usage.ru_maxrss
+    return seconds, usage.ru_utime + usage.ru_stime, usage.ru_maxrss
 
 
 def summary(name, values, unit):
@@ -79,23 +81,28 @@ def main():
             "python": [PYTHON, SCRIPT, *out["python"]],
         }
         times = {name: [] for name in commands}
+        processor = {name: [] for name in commands}
         peaks = {name: [] for name in commands}
         for turn in range(runs):
             order = ["cobweb", "python"] if turn % 2 == 0 else ["python", "cobweb"]
             for name in order:
-                seconds, peak = measure(commands[name], env)
+                seconds, cpu_seconds, peak = measure(commands[name], env)
                 times[name].append(seconds * 1000)
+                processor[name].append(cpu_seconds * 1000)
                 peaks[name].append(peak / 1024)
         histories = [open(out[name][1], "rb").read() for name in commands]
     print(f"w = 2.9 from x0 = 0.5, picture and history written, {runs} runs each, alternating")
     for name in commands:
         print(name)
         summary("wall time", times[name], "ms")
+        summary("processor time", processor[name], "ms")
         summary("peak memory (maxrss)", peaks[name], "MiB")
-    time_ratio = statistics.median(times["python"]) / statistics.median(times["cobweb"])
-    memory_ratio = statistics.median(peaks["cobweb"]) / statistics.median(peaks["python"])
-    print(f"the script takes {time_ratio:.1f} x the command line's time; "
-          f"the command line needs {memory_ratio:.2f} x the script's peak memory")
+    def ratio(values, numerator, denominator):
+        return statistics.median(values[numerator]) / statistics.median(values[denominator])
+
+    print(f"the script takes {ratio(times, 'python', 'cobweb'):.1f} x the command line's wall "
+          f"time and {ratio(processor, 'python', 'cobweb'):.1f} x its processor time; the "
+          f"command line needs {ratio(peaks, 'cobweb', 'python'):.2f} x the script's peak memory")
     print("same history lines:", "yes" if histories[0] == histories[1] else "NO")
 
 
