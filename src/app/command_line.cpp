@@ -9,6 +9,7 @@
 #include "app/output_file.h"
 #include "app/picture_image.h"
 #include "app/plot_run.h"
+#include "app/png_file.h"
 #include "app/version.h"
 
 namespace cobweb {
@@ -63,8 +64,7 @@ public:
     std::optional<QString> write(const PlotRun& run) {
         const QByteArray history = history_text(history_lines(run));
         if (picture_) {
-            if (std::optional<QString> error =
-                    picture_->commit(png_bytes(picture_image(run.picture)))) {
+            if (std::optional<QString> error = picture_->commit(png_bytes(run.picture))) {
                 return error;
             }
         }

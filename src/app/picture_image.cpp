@@ -1,8 +1,5 @@
 #include "app/picture_image.h"
 
-#include <QBuffer>
-#include <QImageWriter>
-
 namespace cobweb {
 
 QImage picture_image(const RasterSurface& picture) {
@@ -13,15 +10,6 @@ QImage picture_image(const RasterSurface& picture) {
     const QImage view(reinterpret_cast<const uchar*>(picture.data()), width, height, width * 4,
                       QImage::Format_RGB32);
     return view.copy();
-}
-
-QByteArray png_bytes(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    writer.write(image);
-    return bytes;
 }
 
 QByteArray history_text(const QStringList& lines) {

@@ -1,5 +1,5 @@
 #pragma once
-// The picture and the history as what leaves the program: an image, PNG bytes, text bytes.
+// The picture and the history as what leaves the program: an image, text bytes.
 
 #include <QByteArray>
 #include <QImage>
@@ -12,9 +12,6 @@ namespace cobweb {
 // A copy of the 440 x 440 picture, pixel for pixel, as a 32-bit RGB image: exactly what the
 // commands drew, independent of the screen's pixel density or of what covers the window.
 QImage picture_image(const RasterSurface& picture);
-
-// The image as a PNG file's bytes. Lossless, so reading the file back gives the same pixels.
-QByteArray png_bytes(const QImage& image);
 
 // The history as a text file: each line in UTF-8, each ended by "\n", so {"History", "1 x: 1"}
 // gives "History\n1 x: 1\n" and no lines give an empty file.

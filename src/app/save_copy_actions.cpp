@@ -12,6 +12,7 @@
 #include "app/memo_history.h"
 #include "app/output_file.h"
 #include "app/picture_image.h"
+#include "app/png_file.h"
 #include "app/suggested_file_name.h"
 
 namespace cobweb {
@@ -60,7 +61,7 @@ void SaveCopyActions::copy_picture() {
 void SaveCopyActions::save_picture() {
     save(QStringLiteral("Save Picture As…"),
          suggested_picture_name(window_.sb_x.value(), window_.sb_startx.value()),
-         QStringLiteral("PNG image (*.png)"), png_bytes(picture_image(window_.picture)));
+         QStringLiteral("PNG image (*.png)"), png_bytes(window_.picture));
 }
 
 void SaveCopyActions::save_history() {

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "app/picture_image.h"
+#include "app/png_file.h"
 #include "form_fixture.h"
 #include "support/run_program.h"
 
@@ -54,6 +55,10 @@ TEST_F(CommandLineMatchesWindowTest, SamePictureAndHistoryAsTheWindow) {
         const QImage written(folder.filePath("p.png"));
         EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), picture_image(form->picture()))
             << c.what;
+        // Even the file's bytes are those the window's Save Picture As… writes.
+        QFile picture_file(folder.filePath("p.png"));
+        ASSERT_TRUE(picture_file.open(QIODevice::ReadOnly)) << c.what;
+        EXPECT_EQ(picture_file.readAll(), png_bytes(form->picture())) << c.what;
     }
 }
 
