@@ -14,6 +14,7 @@
 #include "app/memo_history.h"
 #include "app/plot_box.h"
 #include "app/position_bar.h"
+#include "app/save_copy_actions.h"
 #include "app/window_icon.h"
 #include "app/window_placement.h"
 #include "model/cobweb.h"
@@ -118,6 +119,7 @@ TForm1::TForm1(ErrorReporter report, QWidget* parent)
 
     set_tab_order();
     connect_handlers();
+    add_save_copy_actions();
     // The labels and the stored rate start out as if both bars had just been moved to their
     // initial positions: the cobweb then iterates the same map the graph draws.
     sb_xChange();
@@ -169,6 +171,14 @@ void TForm1::connect_handlers() {
     connect_handler(sb_startx, &QScrollBar::valueChanged, &TForm1::sb_startxChange);
     connect_handler(b_zeichne, &QPushButton::clicked, &TForm1::b_zeichneClick);
     connect_handler(b_end, &QPushButton::clicked, &TForm1::b_endClick);
+}
+
+void TForm1::add_save_copy_actions() {
+    save_copy_ = new SaveCopyActions({*this, *pb, *m_hist, *sb_x, *sb_startx, picture_}, report_);
+}
+
+void TForm1::set_file_chooser(FileChooser chooser) {
+    save_copy_->set_file_chooser(std::move(chooser));
 }
 
 void TForm1::sb_xChange() {

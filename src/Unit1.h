@@ -8,10 +8,13 @@
 //   -> the off-screen RasterSurface picture, and the lines of m_hist through MemoHistory
 //   -> the screen: pb copies the picture when it repaints; m_hist shows the new lines when the
 //      handler ends.
+// Copying and saving (SaveCopyActions: context menus and keys) only read the picture and
+// m_hist; they are no commands and change nothing.
 
 #include <QWidget>
 
 #include "app/error_report.h"
+#include "app/file_chooser.h"
 #include "model/plot_state.h"
 #include "plot/raster_surface.h"
 
@@ -23,6 +26,7 @@ class QScrollBar;
 namespace cobweb {
 
 class PlotBox;
+class SaveCopyActions;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -41,6 +45,9 @@ public:
     const PlotState& plot_state() const { return state_; }
     const RasterSurface& picture() const { return picture_; }
 
+    // Without a chooser, Save Picture As… and Save History As… ask with the save dialog.
+    void set_file_chooser(FileChooser chooser);
+
 protected:
     void changeEvent(QEvent* event) override;
 
@@ -48,6 +55,7 @@ private:
     void build_controls(QWidget& content);
     void set_tab_order();
     void connect_handlers();
+    void add_save_copy_actions();
     template <typename Sender, typename Signal>
     void connect_handler(Sender* sender, Signal signal, void (TForm1::*handler)());
 
@@ -60,6 +68,8 @@ private:
     QPushButton* b_zeichne = nullptr;
     QPlainTextEdit* m_hist = nullptr;
     QPushButton* b_end = nullptr;
+
+    SaveCopyActions* save_copy_ = nullptr;
 
     ErrorReporter report_;
     PlotState state_;

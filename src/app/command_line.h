@@ -1,0 +1,18 @@
+#pragma once
+// cobweb without a window: the same commands as the window runs, from options, into files.
+//
+//   cobweb --rate 2.9 --start 0.5 --picture cobweb.png --history cobweb.txt
+//
+// does what a user does in the window (rate bar to 2.9, b_graph, start bar to 0.5, b_zeichne)
+// and writes the picture as PNG and the history's lines as text ("-" for standard output).
+// It needs no display: only the core and the toolkit's non-graphical parts run.
+//
+// Exit status: 0 when everything was written; 1 when the plot stopped with an arithmetic
+// error (what was produced up to the error is written, the message goes to standard error);
+// 2 for bad arguments or an output that cannot be written, in which case nothing is written.
+
+namespace cobweb {
+
+int run_command_line(int argc, char* argv[]);
+
+}  // namespace cobweb
