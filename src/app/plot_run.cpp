@@ -1,8 +1,8 @@
 #include "app/plot_run.h"
 
 #include "model/cobweb.h"
-#include "numeric/errors.h"
 #include "model/graph.h"
+#include "numeric/errors.h"
 #include "plot/plot_sequence.h"
 
 namespace cobweb {
