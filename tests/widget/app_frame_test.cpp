@@ -10,7 +10,6 @@
 #include "numeric/errors.h"
 #include "text/number_text.h"
 
-
 namespace cobweb {
 namespace {
 
