@@ -1,17 +1,15 @@
-// The program's entry: arithmetic settings, the application object, the locale's decimal
-// separator, the main window, and the event loop until the window closes. With options of its
-// own the program runs on the command line instead, without a window.
+// The program's entry: the application object, the locale's decimal separator, the main
+// window, and the event loop until the window closes. With options of its own the program runs
+// on the command line instead, without a window.
 
 #include <QApplication>
 
 #include "Unit1.h"
-#include "app/arithmetic_settings.h"
 #include "app/command_line.h"
 #include "app/decimal_separator.h"
 #include "app/window_arguments.h"
 
 int main(int argc, char* argv[]) {
-    cobweb::apply_arithmetic_settings();
     if (!cobweb::wants_window(argc, argv)) {
         return cobweb::run_command_line(argc, argv);
     }

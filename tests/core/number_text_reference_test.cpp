@@ -163,7 +163,7 @@ TEST(FixedTextReference, MatchesExactReferenceOnSeededRandomValues) {
 // The expansion scales by the extended value nearest to 10^n, exact up to 10^27.
 TEST(FixedTextReference, ScaleFactorsAreTheNearestExtendedPowersOfTen) {
     for (int n = -400; n <= 400; ++n) {
-        const long double power = Extended::power_of_ten(n).native();
+        const long double power = Extended::power_of_ten(n).to_native();
         EXPECT_TRUE(reference::exact(power) == reference::to_extended(reference::power_of_ten(n)))
             << "10^" << n << ": " << full_precision(power);
         if (n >= 0 && n <= 27) {

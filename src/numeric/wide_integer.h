@@ -1,0 +1,152 @@
+#pragma once
+// Unsigned 128-bit steps for the software arithmetic: a 64 x 64 -> 128 product and a
+// 128 / 64 quotient with remainder, on a value kept as two 64-bit words.
+//
+// Where the compiler offers `unsigned __int128`, the product and the quotient use it; the
+// plain two-word version below is for compilers without it and can be forced with
+// COBWEB_PORTABLE_WIDE_INTEGER so that it is tested too. Both give the same results.
+
+#include <bit>
+#include <cstdint>
+
+#if defined(__SIZEOF_INT128__) && !defined(COBWEB_PORTABLE_WIDE_INTEGER)
+#define COBWEB_WIDE_INTEGER_NATIVE 1
+#else
+#define COBWEB_WIDE_INTEGER_NATIVE 0
+#endif
+
+namespace cobweb::wide {
+
+#if COBWEB_WIDE_INTEGER_NATIVE
+// A compiler extension, so named once under __extension__ to keep -Wpedantic quiet.
+__extension__ typedef unsigned __int128 NativeUint128;
+#endif
+
+struct Uint128 {
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+
+    friend constexpr bool operator==(Uint128, Uint128) = default;
+};
+
+constexpr bool is_zero(Uint128 value) {
+    return value.high == 0 && value.low == 0;
+}
+
+constexpr bool less(Uint128 a, Uint128 b) {
+    return a.high < b.high || (a.high == b.high && a.low < b.low);
+}
+
+constexpr Uint128 add(Uint128 a, Uint128 b) {
+    const std::uint64_t low = a.low + b.low;
+    return {a.high + b.high + (low < a.low ? 1U : 0U), low};
+}
+
+// a - b for a >= b.
+constexpr Uint128 subtract(Uint128 a, Uint128 b) {
+    return {a.high - b.high - (a.low < b.low ? 1U : 0U), a.low - b.low};
+}
+
+constexpr int count_leading_zeros(Uint128 value) {
+    return value.high != 0 ? std::countl_zero(value.high) : 64 + std::countl_zero(value.low);
+}
+
+// value * 2^shift, bits above 128 dropped; any shift from 0 up.
+constexpr Uint128 shift_left(Uint128 value, int shift) {
+    if (shift == 0) {
+        return value;
+    }
+    if (shift >= 128) {
+        return {};
+    }
+    if (shift >= 64) {
+        return {value.low << (shift - 64), 0};
+    }
+    return {(value.high << shift) | (value.low >> (64 - shift)), value.low << shift};
+}
+
+// floor(value / 2^shift); any shift from 0 up.
+constexpr Uint128 shift_right(Uint128 value, int shift) {
+    if (shift == 0) {
+        return value;
+    }
+    if (shift >= 128) {
+        return {};
+    }
+    if (shift >= 64) {
+        return {0, value.high >> (shift - 64)};
+    }
+    return {value.high >> shift, (value.low >> shift) | (value.high << (64 - shift))};
+}
+
+// Whether any of the lowest `count` bits is set; any count from 0 up.
+constexpr bool has_bits_below(Uint128 value, int count) {
+    return !(shift_left(shift_right(value, count), count) == value);
+}
+
+inline Uint128 multiply(std::uint64_t a, std::uint64_t b) {
+#if COBWEB_WIDE_INTEGER_NATIVE
+    const NativeUint128 product = static_cast<NativeUint128>(a) * b;
+    return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
+#else
+    // Schoolbook on 32-bit halves; no partial sum can overflow 64 bits.
+    const std::uint64_t a_low = a & 0xFFFF'FFFFU;
+    const std::uint64_t a_high = a >> 32;
+    const std::uint64_t b_low = b & 0xFFFF'FFFFU;
+    const std::uint64_t b_high = b >> 32;
+    const std::uint64_t low_low = a_low * b_low;
+    const std::uint64_t low_high = a_low * b_high;
+    const std::uint64_t high_low = a_high * b_low;
+    const std::uint64_t high_high = a_high * b_high;
+    const std::uint64_t middle =
+        (low_low >> 32) + (low_high & 0xFFFF'FFFFU) + (high_low & 0xFFFF'FFFFU);
+    return {high_high + (low_high >> 32) + (high_low >> 32) + (middle >> 32),
+            (middle << 32) | (low_low & 0xFFFF'FFFFU)};
+#endif
+}
+
+struct Quotient {
+    std::uint64_t quotient = 0;
+    std::uint64_t remainder = 0;
+};
+
+// numerator / divisor for a divisor with its top bit set (a mantissa) and numerator.high <
+// divisor, so that the quotient fits 64 bits.
+inline Quotient divide(Uint128 numerator, std::uint64_t divisor) {
+#if COBWEB_WIDE_INTEGER_NATIVE
+    const NativeUint128 wide = (static_cast<NativeUint128>(numerator.high) << 64) | numerator.low;
+    return {static_cast<std::uint64_t>(wide / divisor), static_cast<std::uint64_t>(wide % divisor)};
+#else
+    // Long division in base 2^32. With the divisor's top bit set, each estimated digit is at
+    // most two too large and is corrected while the partial remainder still fits one word.
+    constexpr std::uint64_t base = 1ULL << 32;
+    const std::uint64_t divisor_high = divisor >> 32;
+    const std::uint64_t divisor_low = divisor & 0xFFFF'FFFFU;
+    const std::uint64_t numerator_1 = numerator.low >> 32;
+    const std::uint64_t numerator_0 = numerator.low & 0xFFFF'FFFFU;
+
+    std::uint64_t digit_1 = numerator.high / divisor_high;
+    std::uint64_t rest = numerator.high - digit_1 * divisor_high;
+    while (digit_1 >= base || digit_1 * divisor_low > base * rest + numerator_1) {
+        --digit_1;
+        rest += divisor_high;
+        if (rest >= base) {
+            break;
+        }
+    }
+    // Below the divisor, so one word, even though the products wrap on the way.
+    const std::uint64_t partial = numerator.high * base + numerator_1 - digit_1 * divisor;
+    std::uint64_t digit_0 = partial / divisor_high;
+    rest = partial - digit_0 * divisor_high;
+    while (digit_0 >= base || digit_0 * divisor_low > base * rest + numerator_0) {
+        --digit_0;
+        rest += divisor_high;
+        if (rest >= base) {
+            break;
+        }
+    }
+    return {digit_1 * base + digit_0, partial * base + numerator_0 - digit_0 * divisor};
+#endif
+}
+
+}  // namespace cobweb::wide
