@@ -1,100 +1,76 @@
+// Sign, absolute value and comparison: no rounding involved.
+
 #include "numeric/extended.h"
 
-#include <array>
-#include <cmath>
-#include <cstdlib>
-#include <string>
+#include "numeric/extended_parts.h"
 
 namespace cobweb {
 namespace {
 
-// Halves-to-even rounding of an integral-or-not value, done with exact steps only: the
-// difference between a value and its truncation is exact in the same format.
-long double round_half_even(long double value) {
-    const long double whole = std::trunc(value);
-    const long double fraction = std::fabs(value - whole);
-    const long double step = std::signbit(value) ? -1.0L : 1.0L;
-    if (fraction > 0.5L) {
-        return whole + step;
+using Kind = ExtendedParts::Kind;
+
+// -1, 0 or 1 for |a| against |b|, both finite.
+int compare_magnitudes(const Extended& a, const Extended& b) {
+    const bool zero_a = ExtendedParts::kind(a) == Kind::zero;
+    const bool zero_b = ExtendedParts::kind(b) == Kind::zero;
+    if (zero_a || zero_b) {
+        return static_cast<int>(!zero_a) - static_cast<int>(!zero_b);
     }
-    if (fraction == 0.5L && std::fmod(whole, 2.0L) != 0.0L) {
-        return whole + step;
+    const int exponent_a = ExtendedParts::exponent(a);
+    const int exponent_b = ExtendedParts::exponent(b);
+    if (exponent_a != exponent_b) {
+        return exponent_a < exponent_b ? -1 : 1;
     }
-    return whole;
+    const std::uint64_t mantissa_a = ExtendedParts::mantissa(a);
+    const std::uint64_t mantissa_b = ExtendedParts::mantissa(b);
+    if (mantissa_a != mantissa_b) {
+        return mantissa_a < mantissa_b ? -1 : 1;
+    }
+    return 0;
 }
 
-constexpr long double two_to_63 = 9223372036854775808.0L;
-constexpr long double two_to_64 = 18446744073709551616.0L;
-
-std::optional<std::int64_t> to_int64_if_fits(long double integral) {
-    if (!(integral >= -two_to_63 && integral < two_to_63)) {
-        return std::nullopt;
+// The value's position on the extended line: -2 for -infinity, -1 below zero (finite), 0 for
+// either zero, 1 above zero, 2 for +infinity.
+int region(const Extended& value) {
+    const Kind kind = ExtendedParts::kind(value);
+    if (kind == Kind::zero) {
+        return 0;
     }
-    return static_cast<std::int64_t>(integral);
-}
-
-std::array<long double, 28> exact_powers_of_ten() {
-    std::array<long double, 28> powers{};
-    long double power = 1.0L;
-    for (long double& entry : powers) {
-        entry = power;
-        power *= 10.0L;
-    }
-    return powers;
+    const int size = kind == Kind::infinity ? 2 : 1;
+    return ExtendedParts::negative(value) ? -size : size;
 }
 
 }  // namespace
 
-bool Extended::is_finite() const {
-    return std::isfinite(value_);
-}
-
-bool Extended::sign_bit() const {
-    return std::signbit(value_);
+Extended operator-(const Extended& a) {
+    return ExtendedParts::make(ExtendedParts::kind(a), !ExtendedParts::negative(a),
+                               ExtendedParts::exponent(a), ExtendedParts::mantissa(a));
 }
 
 Extended Extended::abs() const {
-    return from_native(std::fabs(value_));
+    return negative_ ? -*this : *this;
 }
 
-int Extended::binary_exponent() const {
-    return std::ilogb(value_);
+bool operator==(const Extended& a, const Extended& b) {
+    return (a <=> b) == std::partial_ordering::equivalent;
 }
 
-std::optional<std::int64_t> Extended::round_to_int64() const {
-    if (!is_finite()) {
-        return std::nullopt;
+std::partial_ordering operator<=>(const Extended& a, const Extended& b) {
+    if (a.is_nan() || b.is_nan()) {
+        return std::partial_ordering::unordered;
     }
-    return to_int64_if_fits(round_half_even(value_));
-}
-
-std::optional<std::int64_t> Extended::trunc_to_int64() const {
-    if (!is_finite()) {
-        return std::nullopt;
+    const int region_a = region(a);
+    const int region_b = region(b);
+    if (region_a != region_b) {
+        return region_a <=> region_b;
     }
-    return to_int64_if_fits(std::trunc(value_));
-}
-
-std::optional<std::uint64_t> Extended::round_to_uint64() const {
-    if (!is_finite()) {
-        return std::nullopt;
+    if (region_a == 1) {
+        return compare_magnitudes(a, b) <=> 0;
     }
-    const long double rounded = round_half_even(value_);
-    if (!(rounded >= 0.0L && rounded < two_to_64)) {
-        return std::nullopt;
+    if (region_a == -1) {
+        return 0 <=> compare_magnitudes(a, b);
     }
-    return static_cast<std::uint64_t>(rounded);
-}
-
-Extended Extended::power_of_ten(int n) {
-    static const std::array<long double, 28> exact = exact_powers_of_ten();
-    if (n >= 0 && n < static_cast<int>(exact.size())) {
-        return from_native(exact[static_cast<std::size_t>(n)]);
-    }
-    // The C library's conversion rounds correctly; the text has no decimal point, so the
-    // current locale cannot change how it is read.
-    const std::string text = "1e" + std::to_string(n);
-    return from_native(std::strtold(text.c_str(), nullptr));
+    return std::partial_ordering::equivalent;
 }
 
 }  // namespace cobweb

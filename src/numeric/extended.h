@@ -1,63 +1,86 @@
 #pragma once
-// The one place that knows how the program's 64-bit-mantissa intermediates are made.
+// The program's 64-bit-mantissa number, computed in software.
 //
 // Every value the user sees is computed with 64-bit-mantissa intermediates, rounding to
-// nearest, and rounded to double only where it is stored. Those roundings decide whether a
-// cobweb meets an exact repetition, so they are behaviour, not accuracy. On x86-64 Linux the
-// x87 `long double` is exactly this format; on another CPU this class is the seam where a
-// software implementation of the same format goes in.
+// nearest with ties to even, and rounded to double only where it is stored. Those roundings
+// decide whether a cobweb meets an exact repetition, so they are behaviour, not accuracy.
+// The format is the x87 80-bit extended format (15-bit exponent, explicit integer bit, gradual
+// underflow below 2^-16382), and every operation gives the bits the x87 gives. Because it is
+// written with integers only, every CPU and compiler computes the same bits, and no setting of
+// the floating-point unit can change them.
 
+#include <cfloat>
 #include <compare>
 #include <cstdint>
-#include <limits>
 #include <optional>
+
+// Where `long double` is the x87 format itself, tests use it as the independent oracle.
+#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64
+#define COBWEB_HAS_X87_ORACLE 1
+#else
+#define COBWEB_HAS_X87_ORACLE 0
+#endif
 
 namespace cobweb {
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "cobweb needs a 64-bit-mantissa extended type (x87 long double)");
-static_assert(std::numeric_limits<long double>::radix == 2);
-
 class Extended {
 public:
+    // Zero. The conversions from double and from integers are exact.
     constexpr Extended() = default;
-    constexpr explicit Extended(double value) : value_(value) {}
-    constexpr explicit Extended(std::int64_t value) : value_(static_cast<long double>(value)) {}
-    constexpr explicit Extended(int value) : value_(value) {}
-    static constexpr Extended from_native(long double value) { return Extended(Native{}, value); }
+    explicit Extended(double value);
+    explicit Extended(std::int64_t value);
+    explicit Extended(int value) : Extended(static_cast<std::int64_t>(value)) {}
 
-    constexpr long double native() const { return value_; }
+    // The value of the x87 80-bit layout: sign, biased exponent 0..32767 and the 64-bit
+    // significand with its explicit integer bit. Exponent 0 holds zero and the subnormals
+    // (significand * 2^(-16382-63)); 32767 holds infinity (significand 2^63) and NaN. An
+    // unnormal (integer bit clear under a non-zero exponent) is NaN, as the x87 treats it.
+    // Example: from_bits(false, 16383, 0x8000000000000000) is 1.
+    static Extended from_bits(bool negative, int biased_exponent, std::uint64_t significand);
+    // The same layout back; every NaN reads as the x87's quiet NaN, significand 0xC000...0.
+    int biased_exponent() const;
+    std::uint64_t significand() const;
 
-    friend constexpr Extended operator+(Extended a, Extended b) {
-        return from_native(a.value_ + b.value_);
-    }
-    friend constexpr Extended operator-(Extended a, Extended b) {
-        return from_native(a.value_ - b.value_);
-    }
-    friend constexpr Extended operator*(Extended a, Extended b) {
-        return from_native(a.value_ * b.value_);
-    }
-    friend constexpr Extended operator/(Extended a, Extended b) {
-        return from_native(a.value_ / b.value_);
-    }
-    friend constexpr Extended operator-(Extended a) { return from_native(-a.value_); }
-    friend constexpr bool operator==(Extended a, Extended b) { return a.value_ == b.value_; }
-    friend constexpr std::partial_ordering operator<=>(Extended a, Extended b) {
-        return a.value_ <=> b.value_;
-    }
+#if COBWEB_HAS_X87_ORACLE
+    // Exact conversions to and from the hardware format, for tests that compare with it.
+    static Extended from_native(long double value);
+    long double to_native() const;
+#endif
 
-    // Rounds to the nearest double, halves to even: the rounding at every store.
-    constexpr double to_double() const { return static_cast<double>(value_); }
+    // Each rounds the exact result once to the nearest extended value, ties to even, like the
+    // x87 at 64-bit precision. Example: 1 + 2^-64 is 1 (a tie, kept even); 1 + 3 * 2^-65 is
+    // 1 + 2^-63.
+    friend Extended operator+(const Extended& a, const Extended& b);
+    friend Extended operator-(const Extended& a, const Extended& b);
+    friend Extended operator*(const Extended& a, const Extended& b);
+    friend Extended operator/(const Extended& a, const Extended& b);
+    friend Extended operator-(const Extended& a);
+    // IEEE comparison: NaN is unordered and unequal to itself, -0 equals +0.
+    friend bool operator==(const Extended& a, const Extended& b);
+    friend std::partial_ordering operator<=>(const Extended& a, const Extended& b);
 
-    bool is_finite() const;
-    bool sign_bit() const;
+    // Rounds to the nearest double, halves to even, with double's own subnormals and overflow
+    // to infinity: the rounding at every store. Example: 1 + 2^-53 gives 1.
+    double to_double() const;
+
+    bool is_finite() const {
+        return kind_ == Kind::zero || kind_ == Kind::finite;
+    }
+    bool is_nan() const {
+        return kind_ == Kind::nan;
+    }
+    bool sign_bit() const {
+        return negative_;
+    }
     Extended abs() const;
     // The unbiased binary exponent e of a finite non-zero value: 2^e <= |value| < 2^(e+1).
-    int binary_exponent() const;
+    int binary_exponent() const {
+        return exponent_;
+    }
 
     // Round to nearest with halves to even, or cut toward zero, to a signed 64-bit integer;
-    // empty when the result does not fit (or the value is not finite). Independent of the
-    // FPU's current rounding mode.
+    // empty when the result does not fit (or the value is not finite).
+    // Example: 2.5 rounds to 2, -2.5 to -2, 3.5 to 4; 2^63 does not fit.
     std::optional<std::int64_t> round_to_int64() const;
     std::optional<std::int64_t> trunc_to_int64() const;
     // Round half to even to an unsigned 64-bit integer, empty when it does not fit.
@@ -69,10 +92,18 @@ public:
     static Extended power_of_ten(int n);
 
 private:
-    struct Native {};
-    constexpr Extended(Native, long double value) : value_(value) {}
+    // The arithmetic's files build and read values through this one friend.
+    friend struct ExtendedParts;
 
-    long double value_ = 0.0L;
+    enum class Kind : std::uint8_t { zero, finite, infinity, nan };
+
+    // A finite non-zero value is (-1)^negative_ * mantissa_ * 2^(exponent_ - 63) with the
+    // mantissa's top bit set; subnormals are kept normalized with an exponent below -16382, so
+    // the arithmetic never meets an unnormalized operand.
+    Kind kind_ = Kind::zero;
+    bool negative_ = false;
+    std::int32_t exponent_ = 0;
+    std::uint64_t mantissa_ = 0;
 };
 
 }  // namespace cobweb

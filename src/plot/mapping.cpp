@@ -14,22 +14,30 @@ using plot_geometry::origin_row;
 using plot_geometry::pixels_per_x_unit;
 using plot_geometry::plot_height;
 
+constexpr std::int64_t int64_max = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t int64_min = std::numeric_limits<std::int64_t>::min();
+
+// a + b, or the 64-bit bound it passes; checked before adding, since a signed overflow would
+// already be undefined.
 std::int64_t saturating_sum(std::int64_t a, std::int64_t b) {
-    std::int64_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum)) {
-        return b > 0 ? std::numeric_limits<std::int64_t>::max()
-                     : std::numeric_limits<std::int64_t>::min();
+    if (b > 0 && a > int64_max - b) {
+        return int64_max;
     }
-    return sum;
+    if (b < 0 && a < int64_min - b) {
+        return int64_min;
+    }
+    return a + b;
 }
 
+// a - b, or the 64-bit bound it passes.
 std::int64_t saturating_difference(std::int64_t a, std::int64_t b) {
-    std::int64_t difference = 0;
-    if (__builtin_sub_overflow(a, b, &difference)) {
-        return b < 0 ? std::numeric_limits<std::int64_t>::max()
-                     : std::numeric_limits<std::int64_t>::min();
+    if (b < 0 && a > int64_max + b) {
+        return int64_max;
     }
-    return difference;
+    if (b > 0 && a < int64_min + b) {
+        return int64_min;
+    }
+    return a - b;
 }
 
 std::int64_t rounded_or_throw(Extended value) {

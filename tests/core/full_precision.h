@@ -34,4 +34,13 @@ inline std::string full_precision(const Extended& value) {
     return std::string(bits) + " (" + digits + ")";
 }
 
+#if COBWEB_HAS_X87_ORACLE
+// The x87's own values, where tests compare with it.
+inline std::string full_precision(long double value) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%La (%.21Lg)", value, value);
+    return text;
+}
+#endif
+
 }  // namespace cobweb::testing

@@ -1,0 +1,156 @@
+#pragma once
+// Unsigned 128-bit steps for the software arithmetic: a 64 x 64 -> 128 product and a
+// 128 / 64 quotient with remainder, on a value kept as two 64-bit words.
+//
+// Where the compiler offers `unsigned __int128`, the product and the quotient use it; the
+// plain two-word version below is for compilers without it and can be forced with
+// COBWEB_PORTABLE_WIDE_INTEGER so that it is tested too. Both give the same results.
+
+#include <bit>
+#include <cstdint>
+
+#if defined(__SIZEOF_INT128__) && !defined(COBWEB_PORTABLE_WIDE_INTEGER)
+#define COBWEB_WIDE_INTEGER_NATIVE 1
+#else
+#define COBWEB_WIDE_INTEGER_NATIVE 0
+#endif
+
+namespace cobweb::wide {
+
+#if COBWEB_WIDE_INTEGER_NATIVE
+// A compiler extension, so named once under __extension__ to keep -Wpedantic quiet.
+__extension__ typedef unsigned __int128 NativeUint128;
+#endif
+
+struct Uint128 {
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+
+    friend constexpr bool operator==(Uint128, Uint128) = default;
+};
+
+constexpr bool is_zero(Uint128 value) {
+    return value.high == 0 && value.low == 0;
+}
+
+constexpr bool less(Uint128 a, Uint128 b) {
+    return a.high < b.high || (a.high == b.high && a.low < b.low);
+}
+
+constexpr Uint128 add(Uint128 a, Uint128 b) {
+    const std::uint64_t low = a.low + b.low;
+    return {a.high + b.high + (low < a.low ? 1U : 0U), low};
+}
+
+// a - b for a >= b.
+constexpr Uint128 subtract(Uint128 a, Uint128 b) {
+    return {a.high - b.high - (a.low < b.low ? 1U : 0U), a.low - b.low};
+}
+
+constexpr int count_leading_zeros(Uint128 value) {
+    return value.high != 0 ? std::countl_zero(value.high) : 64 + std::countl_zero(value.low);
+}
+
+// value * 2^shift, bits above 128 dropped; any shift from 0 up.
+constexpr Uint128 shift_left(Uint128 value, int shift) {
+    if (shift == 0) {
+        return value;
+    }
+    if (shift >= 128) {
+        return {};
+    }
+    if (shift >= 64) {
+        return {value.low << (shift - 64), 0};
+    }
+    return {(value.high << shift) | (value.low >> (64 - shift)), value.low << shift};
+}
+
+// floor(value / 2^shift); any shift from 0 up.
+constexpr Uint128 shift_right(Uint128 value, int shift) {
+    if (shift == 0) {
+        return value;
+    }
+    if (shift >= 128) {
+        return {};
+    }
+    if (shift >= 64) {
+        return {0, value.high >> (shift - 64)};
+    }
+    return {value.high >> shift, (value.low >> shift) | (value.high << (64 - shift))};
+}
+
+// Whether any of the lowest `count` bits is set; any count from 0 up.
+constexpr bool has_bits_below(Uint128 value, int count) {
+    return !(shift_left(shift_right(value, count), count) == value);
+}
+
+inline Uint128 multiply(std::uint64_t a, std::uint64_t b) {
+#if COBWEB_WIDE_INTEGER_NATIVE
+    const NativeUint128 product = static_cast<NativeUint128>(a) * b;
+    return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
+#else
+    // Schoolbook on 32-bit halves; no partial sum can overflow 64 bits.
+    const std::uint64_t a_low = a & 0xFFFF'FFFFU;
+    const std::uint64_t a_high = a >> 32;
+    const std::uint64_t b_low = b & 0xFFFF'FFFFU;
+    const std::uint64_t b_high = b >> 32;
+    const std::uint64_t low_low = a_low * b_low;
+    const std::uint64_t low_high = a_low * b_high;
+    const std::uint64_t high_low = a_high * b_low;
+    const std::uint64_t high_high = a_high * b_high;
+    const std::uint64_t middle =
+        (low_low >> 32) + (low_high & 0xFFFF'FFFFU) + (high_low & 0xFFFF'FFFFU);
+    return {high_high + (low_high >> 32) + (high_low >> 32) + (middle >> 32),
+            (middle << 32) | (low_low & 0xFFFF'FFFFU)};
+#endif
+}
+
+struct Quotient {
+    std::uint64_t quotient = 0;
+    std::uint64_t remainder = 0;
+};
+
+// numerator / divisor for numerator.high < divisor, so that the quotient fits 64 bits.
+inline Quotient divide(Uint128 numerator, std::uint64_t divisor) {
+#if COBWEB_WIDE_INTEGER_NATIVE
+    const NativeUint128 wide = (static_cast<NativeUint128>(numerator.high) << 64) | numerator.low;
+    return {static_cast<std::uint64_t>(wide / divisor), static_cast<std::uint64_t>(wide % divisor)};
+#else
+    // Long division in base 2^32 with a normalized divisor: each estimated digit is at most
+    // two too large and corrected while the partial remainder still fits one word.
+    constexpr std::uint64_t base = 1ULL << 32;
+    const int shift = std::countl_zero(divisor);
+    const std::uint64_t v = divisor << shift;
+    const std::uint64_t v_high = v >> 32;
+    const std::uint64_t v_low = v & 0xFFFF'FFFFU;
+    const std::uint64_t u_high =
+        shift == 0 ? numerator.high : (numerator.high << shift) | (numerator.low >> (64 - shift));
+    const std::uint64_t u_low = numerator.low << shift;
+    const std::uint64_t un1 = u_low >> 32;
+    const std::uint64_t un0 = u_low & 0xFFFF'FFFFU;
+
+    std::uint64_t q1 = u_high / v_high;
+    std::uint64_t rest = u_high - q1 * v_high;
+    while (q1 >= base || q1 * v_low > base * rest + un1) {
+        --q1;
+        rest += v_high;
+        if (rest >= base) {
+            break;
+        }
+    }
+    const std::uint64_t middle = u_high * base + un1 - q1 * v;
+    std::uint64_t q0 = middle / v_high;
+    rest = middle - q0 * v_high;
+    while (q0 >= base || q0 * v_low > base * rest + un0) {
+        --q0;
+        rest += v_high;
+        if (rest >= base) {
+            break;
+        }
+    }
+    const std::uint64_t remainder = (middle * base + un0 - q0 * v) >> shift;
+    return {q1 * base + q0, remainder};
+#endif
+}
+
+}  // namespace cobweb::wide
