@@ -130,8 +130,8 @@ inline mpq_class exact(double value) {
     return mpq_class(value);
 }
 
-// The value of a finite extended number, read from its x87 layout: the significand times two to the
-// unbiased exponent less 63, where the subnormals share the exponent of the smallest normals.
+// The value of a finite extended number, read from its x87 layout: the significand times two
+// to the unbiased exponent less 63; the subnormals share the exponent of the smallest normals.
 inline mpq_class exact(const Extended& value) {
     const int scale = std::max(value.biased_exponent(), 1) - 16383 - 63;
     mpz_class significand;
