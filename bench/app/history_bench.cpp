@@ -14,7 +14,6 @@
 #include <QTest>
 
 #include "Unit1.h"
-#include "app/arithmetic_settings.h"
 #include "app/decimal_separator.h"
 #include "app/memo_history.h"
 
@@ -136,7 +135,6 @@ int main(int argc, char** argv) {
     // The figures are for the offscreen platform, whatever the caller's display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     cobweb::default_message_handler = qInstallMessageHandler(cobweb::drop_size_hint_warnings);
-    cobweb::apply_arithmetic_settings();
     QApplication application(argc, argv);
     cobweb::use_system_decimal_separator();
     benchmark::Initialize(&argc, argv);

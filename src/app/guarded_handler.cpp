@@ -3,7 +3,6 @@
 #include <exception>
 #include <optional>
 
-#include "app/arithmetic_settings.h"
 #include "numeric/errors.h"
 
 namespace cobweb {
@@ -13,7 +12,6 @@ void run_guarded(const std::function<void()>& handler, const ErrorReporter& repo
     try {
         handler();
     } catch (const EMathError& error) {
-        apply_arithmetic_settings();
         message = QString::fromUtf8(error.what());
     } catch (const std::exception& error) {
         message = QString::fromUtf8(error.what());

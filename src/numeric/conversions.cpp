@@ -121,6 +121,9 @@ Extended::Extended(double value) : Extended(from_double(value)) {}
 Extended::Extended(std::int64_t value) : Extended(from_int64(value)) {}
 
 Extended Extended::from_bits(bool negative, int biased_exponent, std::uint64_t significand) {
+    if (biased_exponent < 0 || biased_exponent > all_ones_exponent) {
+        return ExtendedParts::default_nan();  // not a field of 15 bits: no value of the format
+    }
     if (biased_exponent == all_ones_exponent) {
         return significand == top_bit ? ExtendedParts::infinity(negative)
                                       : ExtendedParts::nan(negative);

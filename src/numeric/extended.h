@@ -34,7 +34,8 @@ public:
     // The value of the x87 80-bit layout: sign, biased exponent 0..32767 and the 64-bit
     // significand with its explicit integer bit. Exponent 0 holds zero and the subnormals
     // (significand * 2^(-16382-63)); 32767 holds infinity (significand 2^63) and NaN. An
-    // unnormal (integer bit clear under a non-zero exponent) is NaN, as the x87 treats it.
+    // unnormal (integer bit clear under a non-zero exponent) is NaN, as the x87 treats it, and
+    // so is an exponent outside 0..32767.
     // Example: from_bits(false, 16383, 0x8000000000000000) is 1.
     static Extended from_bits(bool negative, int biased_exponent, std::uint64_t significand);
     // The same layout back; every NaN reads as the x87's quiet NaN, significand 0xC000...0.

@@ -99,7 +99,11 @@ Extended Extended::power_of_ten(int n) {
     // Built once, on first use, in a few milliseconds.
     static const std::array<Extended, table_size> positive = positive_powers();
     static const std::array<Extended, table_size> negative = negative_powers();
-    return n >= 0 ? positive[static_cast<std::size_t>(n)] : negative[static_cast<std::size_t>(-n)];
+    // A power beyond the table is the caller's fault: reported by at(), never read past.
+    if (n >= 0) {
+        return positive.at(static_cast<std::size_t>(n));
+    }
+    return negative.at(static_cast<std::size_t>(-static_cast<std::int64_t>(n)));
 }
 
 }  // namespace cobweb

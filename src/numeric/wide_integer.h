@@ -110,46 +110,42 @@ struct Quotient {
     std::uint64_t remainder = 0;
 };
 
-// numerator / divisor for numerator.high < divisor, so that the quotient fits 64 bits.
+// numerator / divisor for a divisor with its top bit set (a mantissa) and numerator.high <
+// divisor, so that the quotient fits 64 bits.
 inline Quotient divide(Uint128 numerator, std::uint64_t divisor) {
 #if COBWEB_WIDE_INTEGER_NATIVE
     const NativeUint128 wide = (static_cast<NativeUint128>(numerator.high) << 64) | numerator.low;
     return {static_cast<std::uint64_t>(wide / divisor), static_cast<std::uint64_t>(wide % divisor)};
 #else
-    // Long division in base 2^32 with a normalized divisor: each estimated digit is at most
-    // two too large and corrected while the partial remainder still fits one word.
+    // Long division in base 2^32. With the divisor's top bit set, each estimated digit is at
+    // most two too large and is corrected while the partial remainder still fits one word.
     constexpr std::uint64_t base = 1ULL << 32;
-    const int shift = std::countl_zero(divisor);
-    const std::uint64_t v = divisor << shift;
-    const std::uint64_t v_high = v >> 32;
-    const std::uint64_t v_low = v & 0xFFFF'FFFFU;
-    const std::uint64_t u_high =
-        shift == 0 ? numerator.high : (numerator.high << shift) | (numerator.low >> (64 - shift));
-    const std::uint64_t u_low = numerator.low << shift;
-    const std::uint64_t un1 = u_low >> 32;
-    const std::uint64_t un0 = u_low & 0xFFFF'FFFFU;
+    const std::uint64_t divisor_high = divisor >> 32;
+    const std::uint64_t divisor_low = divisor & 0xFFFF'FFFFU;
+    const std::uint64_t numerator_1 = numerator.low >> 32;
+    const std::uint64_t numerator_0 = numerator.low & 0xFFFF'FFFFU;
 
-    std::uint64_t q1 = u_high / v_high;
-    std::uint64_t rest = u_high - q1 * v_high;
-    while (q1 >= base || q1 * v_low > base * rest + un1) {
-        --q1;
-        rest += v_high;
+    std::uint64_t digit_1 = numerator.high / divisor_high;
+    std::uint64_t rest = numerator.high - digit_1 * divisor_high;
+    while (digit_1 >= base || digit_1 * divisor_low > base * rest + numerator_1) {
+        --digit_1;
+        rest += divisor_high;
         if (rest >= base) {
             break;
         }
     }
-    const std::uint64_t middle = u_high * base + un1 - q1 * v;
-    std::uint64_t q0 = middle / v_high;
-    rest = middle - q0 * v_high;
-    while (q0 >= base || q0 * v_low > base * rest + un0) {
-        --q0;
-        rest += v_high;
+    // Below the divisor, so one word, even though the products wrap on the way.
+    const std::uint64_t partial = numerator.high * base + numerator_1 - digit_1 * divisor;
+    std::uint64_t digit_0 = partial / divisor_high;
+    rest = partial - digit_0 * divisor_high;
+    while (digit_0 >= base || digit_0 * divisor_low > base * rest + numerator_0) {
+        --digit_0;
+        rest += divisor_high;
         if (rest >= base) {
             break;
         }
     }
-    const std::uint64_t remainder = (middle * base + un0 - q0 * v) >> shift;
-    return {q1 * base + q0, remainder};
+    return {digit_1 * base + digit_0, partial * base + numerator_0 - digit_0 * divisor};
 #endif
 }
 

@@ -348,6 +348,7 @@ TEST(Extended, TakesTheX87LayoutAndGivesItBack) {
     EXPECT_TRUE(make({false, bias, 0x4000'0000'0000'0000U}).is_nan())
         << "an unnormal is not a number";
     EXPECT_TRUE(make({false, 32767, 0}).is_nan()) << "infinity needs its integer bit";
+    EXPECT_TRUE(make({false, 32768, integer_bit}).is_nan()) << "the exponent has 15 bits";
     const Bits round_trip[] = {one, largest_finite, infinity, subnormal(12345), {true, 0, 0}};
     for (const Bits& bits : round_trip) {
         EXPECT_EQ(text(bits_of(make(bits))), text(bits));

@@ -4,17 +4,11 @@
 #include <stdexcept>
 
 #include "app/application_title.h"
-#include "app/arithmetic_settings.h"
 #include "app/error_report.h"
 #include "app/guarded_handler.h"
 #include "form_fixture.h"
 #include "numeric/errors.h"
 #include "text/number_text.h"
-
-#if defined(__x86_64__)
-#include <fpu_control.h>
-#include <xmmintrin.h>
-#endif
 
 namespace cobweb {
 namespace {
@@ -65,19 +59,6 @@ TEST(ErrorBoxText, AddsAFullStopAfterCharactersAboveIt) {
     }
 }
 
-#if defined(__x86_64__)
-TEST(ArithmeticSettings, ExtendedPrecisionRoundToNearestNoTraps) {
-    fpu_control_t changed = 0x0C7F;  // double precision, rounding toward zero
-    _FPU_SETCW(changed);
-    _mm_setcsr(0x1F80 | 0x6000 | 0x8000);  // toward zero, flush to zero
-    apply_arithmetic_settings();
-    fpu_control_t control = 0;
-    _FPU_GETCW(control);
-    EXPECT_EQ(control & 0x1F3F, 0x033F) << std::hex << control;
-    EXPECT_EQ(_mm_getcsr() & 0xFFC0u, 0x1F80u) << std::hex << _mm_getcsr();
-}
-#endif
-
 TEST(RunGuarded, HandsEveryErrorToTheReporterAndLetsNoneEscape) {
     struct Case {
         const char* what;
@@ -101,17 +82,6 @@ TEST(RunGuarded, HandsEveryErrorToTheReporterAndLetsNoneEscape) {
     EXPECT_TRUE(ran);
     EXPECT_TRUE(reported.isEmpty());
 }
-
-#if defined(__x86_64__)
-TEST(RunGuarded, PutsTheArithmeticSettingsBackAfterAnArithmeticError) {
-    fpu_control_t changed = 0x027F;  // double precision
-    _FPU_SETCW(changed);
-    run_guarded([] { throw EInvalidOp(); }, [](const QString&) {});
-    fpu_control_t control = 0;
-    _FPU_GETCW(control);
-    EXPECT_EQ(control & 0x1F3F, 0x033F) << std::hex << control;
-}
-#endif
 
 using LocaleChangeTest = FormTest;
 

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QtGlobal>
 
-#include "app/arithmetic_settings.h"
 #include "app/decimal_separator.h"
 
 namespace {
@@ -32,7 +31,6 @@ int main(int argc, char* argv[]) {
     }
     ::testing::InitGoogleTest(&argc, argv);
     // The same start-up as the program's own entry.
-    cobweb::apply_arithmetic_settings();
     QApplication application(argc, argv);
     cobweb::use_system_decimal_separator();
     return RUN_ALL_TESTS();
