@@ -11,12 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "core/exact_reference.h"
 #include "core/full_precision.h"
 #include "core/recording_surface.h"
 #include "model/graph.h"
 #include "numeric/errors.h"
 #include "plot/plot_sequence.h"
 #include "plot/raster_surface.h"
+#include "support/test_support.h"
 #include "text/number_text.h"
 
 namespace cobweb {
@@ -45,21 +47,22 @@ PlotState after_graph(int rate_position) {
     return after_graph(rate_position, rate_from_position(rate_position));
 }
 
-// The start and the rate as the bars give them: the quotient formed in extended precision,
-// then rounded to double.
+// The start and the rate as the bars give them: the quotient rounded to extended, then to
+// double.
 double start_value(int position) {
-    return static_cast<double>(position / 100.0L);
+    return reference::position_value(position, 100);
 }
 double rate_value(int position) {
-    return static_cast<double>(position / 200.0L);
+    return reference::position_value(position, 200);
 }
 
 enum class Equality { exact_doubles, same_bits };
 
-// The command written out plainly, with its own arithmetic: long double intermediates, a
-// growing trace and a scan over every earlier point. It knows nothing about pixels, so it only
-// stands for runs that never leave the surface's 64-bit range.
-Lines reference_history(double w, double x0, Equality equality = Equality::exact_doubles) {
+// The command written out plainly, with the exact reference's growth map, a growing trace and
+// a scan over every earlier point. It knows nothing about pixels, so a diverging run is only
+// followed up to `last_step`, before its values leave the surface's 64-bit range.
+Lines reference_history(double w, double x0, Equality equality = Equality::exact_doubles,
+                        int last_step = 1500) {
     Lines lines{"History"};
     std::vector<TTracePoint> trace{{x0, 0.0}};
     double x = x0;
@@ -67,10 +70,7 @@ Lines reference_history(double w, double x0, Equality equality = Equality::exact
     int n = 0;
     do {
         ++n;
-        const long double a = 1.0L + w;
-        const long double b = static_cast<long double>(x) * w;
-        const long double c = a - b;
-        const double y = static_cast<double>(c * x);
+        const double y = reference::growth(w, x);
         trace.push_back({x, y});
         lines.push_back(std::to_string(n) + " x: " + fixed_text(x, 6, 6) +
                         " y: " + fixed_text(y, 6, 6));
@@ -81,7 +81,7 @@ Lines reference_history(double w, double x0, Equality equality = Equality::exact
                                         : std::memcmp(&p, &trace.back(), sizeof p) == 0);
         }
         x = y;
-    } while (n != 1500 && !repeated);
+    } while (n != last_step && !repeated);
     if (repeated) {
         lines.push_back("Wiederholung");
     }
@@ -321,9 +321,8 @@ TEST(CobwebErrors, JustAboveOnePlusOneOverWDiverges) {
     EXPECT_EQ(run.history[3], "3 x: 0.000000 y: 0.000000");
     EXPECT_EQ(run.history[29], "29 x: 0.000000 y: -0.000001");
     EXPECT_EQ(run.history[51], "51 x: -523709.000000 y: -3.42841E11");
-    Lines prefix = reference_history(rate_value(250), start_value(180));
-    prefix.resize(52);
-    expect_lines(run.history, prefix);
+    expect_lines(run.history,
+                 reference_history(rate_value(250), start_value(180), Equality::exact_doubles, 51));
     // Step 51 was drawn whole, step 52 not at all.
     ASSERT_EQ(run.operations.size(), 2u + 2u * 51u);
     EXPECT_EQ(run.operations.back(), line(-34284070733960, 68568141468381));
@@ -396,16 +395,6 @@ TEST(CobwebStrokes, SecondRunClearsTheHistoryButDrawsOver) {
 
 // ---- Pixels over a plot ----
 
-std::uint64_t checksum(const RasterSurface& surface) {
-    std::uint64_t hash = 14695981039346656037u;  // FNV-1a over the bytes of every pixel
-    for (int i = 0; i < RasterSurface::width * RasterSurface::height; ++i) {
-        for (int shift = 0; shift < 32; shift += 8) {
-            hash = (hash ^ ((surface.data()[i] >> shift) & 0xFFu)) * 1099511628211u;
-        }
-    }
-    return hash;
-}
-
 int white_pixels(const RasterSurface& surface) {
     int count = 0;
     for (int y = 0; y < RasterSurface::height; ++y) {
@@ -429,7 +418,7 @@ struct ChaoticPlot : ::testing::Test {
 
 // w = 2.9 from 0.5: 1500 steps fill the region between the curve and the diagonal.
 TEST_F(ChaoticPlot, CobwebPixelsOverTheGraph) {
-    EXPECT_EQ(checksum(surface), 0x88b9cac497a3078eu);
+    EXPECT_EQ(testing::image_checksum(surface), 0x9695599f06b650eau);
     EXPECT_EQ(white_pixels(surface), 24412);
     const struct {
         const char* name;

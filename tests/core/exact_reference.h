@@ -1,7 +1,8 @@
 #pragma once
 // Slow, exact versions of the program's roundings, written out step by step with GMP
-// rationals. The core's extended arithmetic, its 18-digit expansion and its number text are
-// checked against these; nothing here calls the core.
+// rationals. The core's extended arithmetic, its 18-digit expansion, its number text and its
+// commands are checked against these; nothing here calls the core's arithmetic, it only reads
+// the bits of an extended value.
 
 #include <gmpxx.h>
 
@@ -10,6 +11,8 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "numeric/extended.h"
 
 namespace cobweb::reference {
 
@@ -127,22 +130,43 @@ inline mpq_class exact(double value) {
     return mpq_class(value);
 }
 
-inline mpq_class exact(long double value) {
-    if (value == 0.0L) {
-        return 0;
-    }
-    int exponent = 0;
-    const long double fraction = std::frexp(std::fabs(value), &exponent);
-    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-    mpz_class integer;
-    mpz_import(integer.get_mpz_t(), 1, 1, sizeof mantissa, 0, 0, &mantissa);
-    mpq_class result = mpq_class(integer) * power_of_two(exponent - 64);
-    return value < 0 ? mpq_class(-result) : result;
+// The value of a finite extended number, read from its x87 layout: the significand times two
+// to the unbiased exponent less 63; the subnormals share the exponent of the smallest normals.
+inline mpq_class exact(const Extended& value) {
+    const int scale = std::max(value.biased_exponent(), 1) - 16383 - 63;
+    mpz_class significand;
+    const std::uint64_t bits = value.significand();
+    mpz_import(significand.get_mpz_t(), 1, 1, sizeof bits, 0, 0, &bits);
+    const mpq_class magnitude = mpq_class(significand) * power_of_two(scale);
+    return value.sign_bit() ? mpq_class(-magnitude) : magnitude;
 }
 
 // Exact for a rational that is already a double (e.g. after to_double_value).
 inline double as_double(const mpq_class& r) {
     return r.get_d();
+}
+
+// A scroll-bar position as a value: the quotient rounded to extended, then to double.
+inline double position_value(long position, long divisor) {
+    return as_double(to_double_value(to_extended(ratio(position, divisor))));
+}
+
+// The growth map x * ((1 + w) - x * w), each operation rounded to extended and the result once
+// to double. A zero result carries the sign of the last product, c times x, as IEEE arithmetic
+// gives it: the repetition test tells -0 from +0 only through what follows, but the bits must
+// be right. c itself is never -0: 1 + w is zero only as +0, and a difference of equal values
+// is +0.
+inline double growth(double w, double x) {
+    const mpq_class exact_w = exact(w);
+    const mpq_class exact_x = exact(x);
+    const mpq_class a = to_extended(1 + exact_w);
+    const mpq_class b = to_extended(exact_x * exact_w);
+    const mpq_class c = to_extended(a - b);
+    const double result = as_double(to_double_value(to_extended(c * exact_x)));
+    if (result != 0.0) {
+        return result;
+    }
+    return (c < 0) != std::signbit(x) ? -0.0 : 0.0;
 }
 
 // |value| = 0.d1 d2 ... d18 x 10^exponent with the eighteen digits held as one integer.

@@ -22,18 +22,15 @@
 #include "core/full_precision.h"
 #include "model/plot_state.h"
 #include "plot/plot_geometry.h"
+#include "support/test_support.h"
 
 namespace cobweb {
 namespace {
 
 using testing::full_precision;
 
-// COBWEB_TEST_SEED tries another seed; the default keeps failures reproducible.
 std::uint64_t differential_seed() {
-    const char* setting = std::getenv("COBWEB_TEST_SEED");
-    const std::uint64_t seed = setting != nullptr ? std::strtoull(setting, nullptr, 10) : 20261215;
-    std::cout << "extended differential seed: " << seed << '\n';
-    return seed;
+    return testing::test_seed("extended against the x87");
 }
 
 // COBWEB_FULL_DIFFERENTIAL=1 runs every orbit and ten times the random operands; the default

@@ -2,8 +2,14 @@
 // Floating-point values in test failures: the exact bits in hexadecimal and enough decimal
 // digits to tell neighbouring values apart.
 
+#include <gmpxx.h>
+
+#include <cinttypes>
 #include <cstdio>
 #include <string>
+
+#include "core/exact_reference.h"
+#include "numeric/extended.h"
 
 namespace cobweb::testing {
 
@@ -13,10 +19,28 @@ inline std::string full_precision(double value) {
     return text;
 }
 
+// The x87 layout (sign, biased exponent, significand with its integer bit) and, for a finite
+// value, 21 significant decimal digits worked out exactly: no platform type holds all of them.
+inline std::string full_precision(const Extended& value) {
+    char bits[64];
+    std::snprintf(bits, sizeof bits, "%s0x%016" PRIx64 "e%d", value.sign_bit() ? "-" : "+",
+                  value.significand(), value.biased_exponent());
+    if (!value.is_finite()) {
+        return bits;
+    }
+    const mpf_class decimal(reference::exact(value), 128);
+    char digits[96];
+    gmp_snprintf(digits, sizeof digits, "%.20Fe", decimal.get_mpf_t());
+    return std::string(bits) + " (" + digits + ")";
+}
+
+#if COBWEB_HAS_X87_ORACLE
+// The x87's own values, where tests compare with it.
 inline std::string full_precision(long double value) {
     char text[96];
     std::snprintf(text, sizeof text, "%La (%.21Lg)", value, value);
     return text;
 }
+#endif
 
 }  // namespace cobweb::testing

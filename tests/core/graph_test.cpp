@@ -17,6 +17,7 @@
 #include "core/full_precision.h"
 #include "model/graph.h"
 #include "model/plot_state.h"
+#include "support/test_support.h"
 #include "text/number_text.h"
 
 namespace cobweb {
@@ -159,11 +160,7 @@ TEST(GraphCommand, OverwritesEverySampleAndLeavesTheCobwebRateAlone) {
 }
 
 TEST(GraphCommand, CaptionUsesTheDecimalSeparator) {
-    struct CommaSeparator {
-        const std::string saved = decimal_separator();
-        CommaSeparator() { set_decimal_separator(","); }
-        ~CommaSeparator() { set_decimal_separator(saved); }
-    } const comma;
+    const testing::SeparatorGuard comma(",");
     PlotState state;
     EXPECT_EQ(graph_command(state, 600), "1,333");
 }

@@ -6,15 +6,12 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <iostream>
 #include <random>
-#include <string>
 
 #include "core/exact_reference.h"
 #include "core/full_precision.h"
 #include "model/plot_state.h"
+#include "support/test_support.h"
 
 namespace cobweb {
 namespace {
@@ -25,21 +22,6 @@ PlotState with_rate(double w) {
     PlotState state;
     state.stored_w = w;
     return state;
-}
-
-double reference_growth(double w, double x) {
-    using reference::to_extended;
-    const mpq_class exact_w = reference::exact(w);
-    const mpq_class exact_x = reference::exact(x);
-    const mpq_class a = to_extended(1 + exact_w);
-    const mpq_class b = to_extended(exact_x * exact_w);
-    const mpq_class c = to_extended(a - b);
-    return reference::as_double(reference::to_double_value(to_extended(c * exact_x)));
-}
-
-double reference_position_value(int position, int divisor) {
-    return reference::as_double(
-        reference::to_double_value(reference::to_extended(reference::ratio(position, divisor))));
 }
 
 bool same_bits(double a, double b) {
@@ -67,13 +49,13 @@ TEST(Positions, GiveRateAndStartValue) {
 
 TEST(Positions, EveryPositionIsTheQuotientRoundedTwice) {
     for (int position = 0; position <= 600; ++position) {
-        const double expected = reference_position_value(position, 200);
+        const double expected = reference::position_value(position, 200);
         EXPECT_TRUE(same_bits(rate_from_position(position), expected))
             << "rate position " << position << ": " << full_precision(rate_from_position(position))
             << ", expected " << full_precision(expected);
     }
     for (int position = 0; position <= 200; ++position) {
-        const double expected = reference_position_value(position, 100);
+        const double expected = reference::position_value(position, 100);
         EXPECT_TRUE(same_bits(start_from_position(position), expected))
             << "start position " << position << ": "
             << full_precision(start_from_position(position)) << ", expected "
@@ -116,16 +98,8 @@ TEST(Growth, WorkedValues) {
     }
 }
 
-// COBWEB_TEST_SEED tries another seed; the default keeps failures reproducible.
-std::uint64_t test_seed() {
-    const char* setting = std::getenv("COBWEB_TEST_SEED");
-    const std::uint64_t seed = setting != nullptr ? std::strtoull(setting, nullptr, 10) : 20261215;
-    std::cout << "growth reference seed: " << seed << '\n';
-    return seed;
-}
-
 TEST(Growth, MatchesStepByStepReferenceOnSeededRandomValues) {
-    const std::uint64_t seed = test_seed();
+    const std::uint64_t seed = testing::test_seed("growth against the exact reference");
     std::mt19937_64 random(seed);
     std::uniform_int_distribution<int> rate_position(0, 600);
     std::uniform_real_distribution<double> rate(-1.0, 4.0);
@@ -137,9 +111,9 @@ TEST(Growth, MatchesStepByStepReferenceOnSeededRandomValues) {
         // values near the curve to diverging ones.
         const double w = i % 2 == 0 ? rate_from_position(rate_position(random)) : rate(random);
         const double x = std::ldexp(start(random), i % 3 == 0 ? magnitude(random) : 0);
-        const double expected = reference_growth(w, x);
+        const double expected = reference::growth(w, x);
         const double actual = growth(with_rate(w), x);
-        if (!same_bits(actual, expected) && !(expected == 0.0 && actual == 0.0)) {
+        if (!same_bits(actual, expected)) {
             ++failures;
             ADD_FAILURE() << "seed " << seed << ", case " << i << ": w " << full_precision(w)
                           << ", x " << full_precision(x) << "\n  growth " << full_precision(actual)

@@ -3,7 +3,6 @@
 // written unless COBWEB_IMAGE_DIR names a directory; then each picture goes there as a binary
 // PPM (convert x.ppm x.png to view it).
 
-#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -11,21 +10,6 @@
 #include "plot/raster_surface.h"
 
 namespace cobweb::testing {
-
-// FNV-1a (64-bit) over the red, green and blue bytes of every pixel, row by row: the same
-// bytes as the body of the PPM that write_image_if_asked writes.
-inline std::uint64_t image_checksum(const RasterSurface& surface) {
-    std::uint64_t hash = 0xcbf29ce484222325u;
-    for (int y = 0; y < RasterSurface::height; ++y) {
-        for (int x = 0; x < RasterSurface::width; ++x) {
-            const Color color = surface.pixel(x, y);
-            for (const int shift : {16, 8, 0}) {
-                hash = (hash ^ ((color >> shift) & 0xFFu)) * 0x100000001b3u;
-            }
-        }
-    }
-    return hash;
-}
 
 inline void write_image_if_asked(const RasterSurface& surface, const std::string& name) {
     const char* directory = std::getenv("COBWEB_IMAGE_DIR");

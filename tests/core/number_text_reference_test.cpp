@@ -9,13 +9,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <iostream>
 #include <random>
 #include <string>
 
 #include "core/exact_reference.h"
 #include "core/full_precision.h"
+#include "support/test_support.h"
 #include "text/decimal_digits.h"
 #include "text/number_text.h"
 
@@ -24,20 +23,12 @@ namespace {
 
 using testing::full_precision;
 
-// A fixed seed keeps failures reproducible; COBWEB_TEST_SEED tries another.
-std::uint64_t test_seed() {
-    const char* setting = std::getenv("COBWEB_TEST_SEED");
-    const std::uint64_t seed = setting != nullptr ? std::strtoull(setting, nullptr, 10) : 20261215;
-    std::cout << "number text reference seed: " << seed << '\n';
-    return seed;
-}
-
 class ValueSource {
 public:
     explicit ValueSource(std::uint64_t seed) : random_(seed) {}
 
     struct Case {
-        long double value;
+        Extended value;
         int precision;
         int decimals;
     };
@@ -59,7 +50,7 @@ public:
     }
 
 private:
-    long double value_for(int kind, int& decimals) {
+    Extended value_for(int kind, int& decimals) {
         switch (kind) {
             case 0:
                 return wide_magnitude();
@@ -74,58 +65,58 @@ private:
             case 5:
                 return any_double();
             default:
-                return static_cast<double>(random_() % 10'000'000'000ULL) / 1000.0;
+                return Extended(static_cast<double>(random_() % 10'000'000'000ULL) / 1000.0);
         }
     }
 
     // Any double between about 1e-30 and 1e20.
-    long double wide_magnitude() {
+    Extended wide_magnitude() {
         const std::uint64_t mantissa = (random_() >> 11) | (1ULL << 52);
-        return std::ldexp(static_cast<double>(mantissa), uniform(-100, 66) - 52);
+        return Extended(std::ldexp(static_cast<double>(mantissa), uniform(-100, 66) - 52));
     }
 
     // k / 2^m has exactly m decimal places ending in 5: an exact tie at m - 1 places.
-    long double binary_tie(int& decimals) {
+    Extended binary_tie(int& decimals) {
         const int places = uniform(1, 18);
         const std::uint64_t odd = (random_() >> uniform(20, 63)) | 1;
         if (uniform(0, 1) == 1) {
             decimals = places - 1;
         }
-        return std::ldexp(static_cast<double>(odd), -places);
+        return Extended(std::ldexp(static_cast<double>(odd), -places));
     }
 
     // A short decimal ending in 5, stored as the double next to it on either side.
-    long double near_decimal_tie() {
+    Extended near_decimal_tie() {
         const int digits = uniform(1, 17);
         const std::uint64_t leading =
             random_() % static_cast<std::uint64_t>(std::pow(10.0, digits - 1));
         const std::string text =
             std::to_string(leading) + "5e" + std::to_string(uniform(-30, 20) - digits);
-        return std::strtod(text.c_str(), nullptr);
+        return Extended(std::strtod(text.c_str(), nullptr));
     }
 
     // A few steps away from a power of ten, where carries and 19-digit products happen.
-    long double near_power_of_ten() {
+    Extended near_power_of_ten() {
         double value = std::strtod(("1e" + std::to_string(uniform(-30, 20))).c_str(), nullptr);
         for (int steps = uniform(-3, 3); steps != 0; steps += steps > 0 ? -1 : 1) {
             value = std::nextafter(value, steps > 0 ? 2 * value : 0.0);
         }
-        return value;
+        return Extended(value);
     }
 
     // A full 64-bit mantissa: fixed_text takes extended values.
-    long double extended_value() {
+    Extended extended_value() {
         const std::uint64_t mantissa = random_() | (1ULL << 63);
-        return std::ldexp(static_cast<long double>(mantissa), uniform(-100, 66) - 63);
+        return Extended::from_bits(false, 16383 + uniform(-100, 66), mantissa);
     }
 
     // Now and then any finite double, subnormals and the largest ones included.
-    long double any_double() {
+    Extended any_double() {
         double value = 0.0;
         do {
             value = std::bit_cast<double>(random_() & 0x7FFF'FFFF'FFFF'FFFFULL);
         } while (!std::isfinite(value));
-        return value;
+        return Extended(value);
     }
 
     std::mt19937_64 random_;
@@ -136,7 +127,7 @@ std::string digits_of(const reference::Expansion& expansion) {
 }
 
 TEST(FixedTextReference, MatchesExactReferenceOnSeededRandomValues) {
-    const std::uint64_t seed = test_seed();
+    const std::uint64_t seed = testing::test_seed("fixed text against the exact reference");
     ValueSource source(seed);
     int failures = 0;
     for (int i = 0; i < 200'000 && failures < 20; ++i) {
@@ -144,9 +135,8 @@ TEST(FixedTextReference, MatchesExactReferenceOnSeededRandomValues) {
         const mpq_class exact = reference::exact(c.value);
         const reference::Expansion expansion = reference::expand_to_18_digits(exact);
         const std::string expected = reference::fixed_text(expansion, c.precision, c.decimals, ".");
-        const std::string actual =
-            fixed_text(Extended::from_native(c.value), c.precision, c.decimals);
-        const DecimalDigits digits = expand_to_18_digits(Extended::from_native(c.value));
+        const std::string actual = fixed_text(c.value, c.precision, c.decimals);
+        const DecimalDigits digits = expand_to_18_digits(c.value);
         if (actual != expected || digits.digits != digits_of(expansion) ||
             digits.exponent != expansion.exponent) {
             ++failures;
@@ -163,7 +153,7 @@ TEST(FixedTextReference, MatchesExactReferenceOnSeededRandomValues) {
 // The expansion scales by the extended value nearest to 10^n, exact up to 10^27.
 TEST(FixedTextReference, ScaleFactorsAreTheNearestExtendedPowersOfTen) {
     for (int n = -400; n <= 400; ++n) {
-        const long double power = Extended::power_of_ten(n).to_native();
+        const Extended power = Extended::power_of_ten(n);
         EXPECT_TRUE(reference::exact(power) == reference::to_extended(reference::power_of_ten(n)))
             << "10^" << n << ": " << full_precision(power);
         if (n >= 0 && n <= 27) {
@@ -187,7 +177,7 @@ TEST(FixedTextReference, PrintsItsOwnExpansionWhereItIsNotCorrectlyRounded) {
 // The same, found by search: decimal ties where the two expansions part, each printed as the
 // program's one.
 TEST(FixedTextReference, NearDecimalTiesFollowItsOwnExpansion) {
-    const std::uint64_t seed = test_seed();
+    const std::uint64_t seed = testing::test_seed("near decimal ties");
     ValueSource source(seed);
     int differing = 0;
     for (int i = 0; i < 20'000; ++i) {

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "core/full_precision.h"
+#include "support/test_support.h"
 #include "text/decimal_digits.h"
 #include "text/number_text.h"
 
@@ -26,23 +27,24 @@ double from_bits(std::uint64_t bits) {
     return std::bit_cast<double>(bits);
 }
 
-// Sets the process-wide separator for one test and puts the previous one back.
-class SeparatorGuard {
-public:
-    explicit SeparatorGuard(std::string_view setting) : saved_(decimal_separator()) {
-        set_decimal_separator(setting);
-    }
-    ~SeparatorGuard() { set_decimal_separator(saved_); }
-    SeparatorGuard(const SeparatorGuard&) = delete;
-    SeparatorGuard& operator=(const SeparatorGuard&) = delete;
+using testing::SeparatorGuard;
 
-private:
-    std::string saved_;
+// A case's value: a number as written, or an extended value built from its bits. Implicit,
+// so that the tables read as plain numbers.
+struct CaseValue {
+    CaseValue(double value) : extended(value) {}
+    CaseValue(int value) : extended(value) {}
+    CaseValue(Extended value) : extended(value) {}
+    Extended extended;
 };
+
+// The largest exponent field holds the infinities (integer bit alone) and NaN.
+const Extended infinity = Extended::from_bits(false, 32767, 0x8000000000000000u);
+const Extended not_a_number = Extended::from_bits(false, 32767, 0xC000000000000000u);
 
 struct FixedCase {
     const char* why;
-    long double value;
+    CaseValue value;
     int precision;
     int decimals;
     const char* text;
@@ -50,9 +52,9 @@ struct FixedCase {
 
 void expect_fixed_texts(std::span<const FixedCase> cases) {
     for (const FixedCase& c : cases) {
-        EXPECT_EQ(fixed_text(Extended::from_native(c.value), c.precision, c.decimals), c.text)
-            << c.why << ": value " << full_precision(c.value) << ", p " << c.precision << ", d "
-            << c.decimals;
+        EXPECT_EQ(fixed_text(c.value.extended, c.precision, c.decimals), c.text)
+            << c.why << ": value " << full_precision(c.value.extended) << ", p " << c.precision
+            << ", d " << c.decimals;
     }
 }
 
@@ -138,7 +140,9 @@ TEST(FixedText, SwitchesToScientificFormAfterRounding) {
         {"label settings, four integer digits", 9999.4, 4, 3, "9999.000"},
         {"trailing zeros are not written", 1e20, 6, 6, "1E20"},
         {"diverging history value", -1.5e300, 6, 6, "-1.5E300"},
-        {"extended range beyond double", 1e4930L, 6, 6, "1E4930"},
+        // The extended value nearest to 10^4930, far beyond double's range.
+        {"extended range beyond double", Extended::from_bits(false, 0x7FF8, 0x89B634E7456FFA1Du), 6,
+         6, "1E4930"},
     };
     expect_fixed_texts(cases);
 }
@@ -155,9 +159,9 @@ TEST(FixedText, ClampsPrecisionAndDecimals) {
 
 TEST(FixedText, NonFiniteValues) {
     const FixedCase cases[] = {
-        {"infinity", std::numeric_limits<long double>::infinity(), 6, 6, "INF"},
-        {"negative infinity", -std::numeric_limits<long double>::infinity(), 6, 6, "-INF"},
-        {"not a number", std::numeric_limits<long double>::quiet_NaN(), 6, 6, "NAN"},
+        {"infinity", infinity, 6, 6, "INF"},
+        {"negative infinity", -infinity, 6, 6, "-INF"},
+        {"not a number", not_a_number, 6, 6, "NAN"},
     };
     expect_fixed_texts(cases);
 }

@@ -2,17 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "core/exact_reference.h"
 #include "core/image_file.h"
 #include "core/recording_surface.h"
 #include "model/graph.h"
 #include "plot/raster_surface.h"
+#include "support/test_support.h"
 
 namespace cobweb {
 namespace {
@@ -79,10 +80,10 @@ TEST(PlotSequence, TickRowsAndDiagonalEndForEachScale) {
     }
 }
 
-// The curve's row by its definition, in long double, where 400 * sample is exact.
+// The curve's row by its definition: 400 * sample cut toward zero, exactly.
 std::int64_t reference_row(double sample, std::int32_t scale_units) {
-    const auto cut = static_cast<std::int64_t>(std::trunc(400.0L * sample));
-    return 420 - cut / scale_units;
+    const mpz_class cut(400 * reference::exact(sample));  // the conversion cuts toward zero
+    return 420 - cut.get_si() / scale_units;
 }
 
 struct Graph {

@@ -11,6 +11,8 @@
 #include <random>
 #include <vector>
 
+#include "support/test_support.h"
+
 namespace cobweb {
 namespace {
 
@@ -194,7 +196,7 @@ void reference_walk(std::vector<std::uint32_t>& raster, Segment s, Color color) 
 }
 
 TEST(RasterSurface, ClippingDrawsWhatAnUnclippedWalkLeavesOnTheSurface) {
-    const std::uint64_t seed = 20261215;
+    const std::uint64_t seed = testing::test_seed("clipped against unclipped walks");
     SCOPED_TRACE(::testing::Message() << "seed " << seed);
     std::mt19937_64 random(seed);
     std::uniform_int_distribution<std::int64_t> coordinate(-2000, 2500);
@@ -218,7 +220,7 @@ TEST(RasterSurface, ClippingDrawsWhatAnUnclippedWalkLeavesOnTheSurface) {
 // Endpoints far off the surface, out to the ends of the 64-bit range: the pixels are exactly
 // those of the true line where it crosses the surface.
 TEST(RasterSurface, FarEndpointsDrawTheExactCrossing) {
-    const std::uint64_t seed = 4711;
+    const std::uint64_t seed = testing::test_seed("far endpoints");
     SCOPED_TRACE(::testing::Message() << "seed " << seed);
     std::mt19937_64 random(seed);
     std::uniform_int_distribution<std::int64_t> anywhere(min64, max64);

@@ -12,13 +12,11 @@
 namespace cobweb {
 
 void FormTest::SetUp() {
-    saved_separator_ = decimal_separator();
     open_form([this](const QString& message) { errors.append(message); });
 }
 
 void FormTest::TearDown() {
     form.reset();
-    set_decimal_separator(saved_separator_);
 }
 
 void FormTest::open_form(ErrorReporter report) {

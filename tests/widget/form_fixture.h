@@ -16,6 +16,7 @@
 #include <string>
 
 #include "Unit1.h"
+#include "support/test_support.h"
 
 // Failures show texts as text.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -55,7 +56,8 @@ protected:
     QStringList errors;
 
 private:
-    std::string saved_separator_;
+    // A test that changes the separator cannot change what the next one reads.
+    testing::SeparatorGuard separator_guard_;
 };
 
 // The lines a run of the cobweb command writes, computed without the window.

@@ -3,24 +3,17 @@
 
 #include <QRegularExpression>
 #include <QTest>
-#include <cstdlib>
-#include <iostream>
+#include <cstdint>
 #include <random>
 
 #include "form_fixture.h"
 #include "model/graph.h"
 #include "model/plot_state.h"
+#include "support/test_support.h"
 #include "text/number_text.h"
 
 namespace cobweb {
 namespace {
-
-unsigned random_seed() {
-    if (const char* given = std::getenv("COBWEB_RANDOM_SEED")) {
-        return static_cast<unsigned>(std::strtoul(given, nullptr, 10));
-    }
-    return std::random_device{}();
-}
 
 class RandomActionsTest : public FormTest {
 protected:
@@ -126,10 +119,9 @@ protected:
 };
 
 TEST_F(RandomActionsTest, WindowStaysConsistentThroughThousandsOfActions) {
-    const unsigned seed = random_seed();
-    std::cout << "random seed " << seed << " (set COBWEB_RANDOM_SEED to repeat)\n";
+    const std::uint64_t seed = testing::test_seed("random user actions");
     RecordProperty("seed", std::to_string(seed));
-    random_.seed(seed);
+    random_.seed(static_cast<std::mt19937::result_type>(seed));
     constexpr int action_count = 3000;
     for (int action = 0; action < action_count; ++action) {
         act();

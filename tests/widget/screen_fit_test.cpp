@@ -43,7 +43,7 @@ void scroll_into_view(QScrollArea& area, const QWidget& control) {
 
 TEST_F(ScreenFitTest, EveryControlIsOnTheScreenOrReachableByScrolling) {
     const QRect available = form->screen()->availableGeometry();
-    SCOPED_TRACE(testing::Message()
+    SCOPED_TRACE(::testing::Message()
                  << "available area " << available.width() << " x " << available.height());
     EXPECT_TRUE(available.contains(form->frameGeometry()));
     auto* area = control<QScrollArea>("scroll_area");
