@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstdint>
+#include <mutex>
+#include <stdexcept>
 #include <vector>
 
 #include "numeric/extended_parts.h"
@@ -67,43 +69,61 @@ WideValue as_wide_value(const BigInteger& number, int scale, bool fraction_dropp
     return value;
 }
 
-std::array<Extended, table_size> positive_powers() {
-    std::array<Extended, table_size> powers;
+// 5^n * 2^n, rounded once.
+Extended positive_power(int n) {
     BigInteger five_to_n{1};
-    for (int n = 0; n < table_size; ++n) {
-        powers[static_cast<std::size_t>(n)] =
-            round_to_format(as_wide_value(five_to_n, n, false), extended_format);
+    for (int i = 0; i < n; ++i) {
         multiply_by_five(five_to_n);
     }
-    return powers;
+    return round_to_format(as_wide_value(five_to_n, n, false), extended_format);
 }
 
-std::array<Extended, table_size> negative_powers() {
-    // floor(2^k / 5^n) keeps at least 130 bits up to the last n, since log2(5) < 7/3.
-    constexpr int k = table_size * 7 / 3 + 130;
-    std::array<Extended, table_size> powers;
-    BigInteger quotient(k / 32 + 1, 0);
+// floor(2^k / 5^n) * 2^(-k - n), rounded once, with the sticky bit for the dropped fraction.
+Extended negative_power(int n) {
+    // The quotient keeps at least 130 bits, since log2(5) < 7/3: enough for the 64-bit
+    // significand, its round bit and an honest sticky bit.
+    const int k = n * 7 / 3 + 130;
+    BigInteger quotient(static_cast<std::size_t>(k / 32 + 1), 0);
     quotient.back() = std::uint32_t{1} << (k % 32);
-    for (int n = 0; n < table_size; ++n) {
-        // 5^n never divides 2^k for n > 0, so a fraction has always been dropped.
-        powers[static_cast<std::size_t>(n)] =
-            round_to_format(as_wide_value(quotient, -k - n, n > 0), extended_format);
+    for (int i = 0; i < n; ++i) {
         divide_by_five(quotient);
     }
-    return powers;
+    // 5^n never divides 2^k for n > 0, so a fraction has always been dropped.
+    return round_to_format(as_wide_value(quotient, -k - n, n > 0), extended_format);
 }
+
+// Each power is worked out the first time it is asked for and kept: a number's text needs only
+// a few of them, and working out all of them would cost a short-lived process more than all
+// of its other arithmetic.
+class PowerCache {
+public:
+    explicit PowerCache(Extended (*compute)(int)) : compute_(compute) {}
+
+    Extended at(int n) {
+        const auto index = static_cast<std::size_t>(n);
+        std::call_once(computed_.at(index), [&] { powers_[index] = compute_(n); });
+        return powers_[index];
+    }
+
+private:
+    Extended (*compute_)(int);
+    std::array<std::once_flag, table_size> computed_;
+    std::array<Extended, table_size> powers_;
+};
 
 }  // namespace
 
 Extended Extended::power_of_ten(int n) {
-    // Built once, on first use, in a few milliseconds.
-    static const std::array<Extended, table_size> positive = positive_powers();
-    static const std::array<Extended, table_size> negative = negative_powers();
+    static PowerCache positive(positive_power);
+    static PowerCache negative(negative_power);
     // A power beyond the table is the caller's fault: reported by at(), never read past.
     if (n >= 0) {
-        return positive.at(static_cast<std::size_t>(n));
+        return positive.at(n);
     }
-    return negative.at(static_cast<std::size_t>(-static_cast<std::int64_t>(n)));
+    if (n < -Extended::max_power_of_ten) {
+        throw std::out_of_range("power of ten beyond the extended range");
+    }
+    return negative.at(-n);
 }
 
 }  // namespace cobweb
