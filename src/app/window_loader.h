@@ -8,7 +8,7 @@ namespace cobweb {
 // Where to load the window's module from, for a program in `program_folder`: the module next
 // to the program (as the build leaves it) if it is there, otherwise the installed place
 // relative to the program. With program_folder "/usr/bin" and no module there this gives
-// "/usr/bin/../lib/cobweb/cobweb-window.so". An empty `program_folder` (unknown) gives the
+// "/usr/bin/../lib/cobweb/modules/cobweb-window.so". An empty `program_folder` (unknown) gives the
 // installed place of the configured prefix.
 QString window_module_path(const QString& program_folder);
 
