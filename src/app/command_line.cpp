@@ -6,8 +6,8 @@
 
 #include "app/command_line_options.h"
 #include "app/decimal_separator.h"
+#include "app/history_text.h"
 #include "app/output_file.h"
-#include "app/picture_image.h"
 #include "app/plot_run.h"
 #include "app/png_file.h"
 #include "app/version.h"

@@ -12,13 +12,4 @@ QImage picture_image(const RasterSurface& picture) {
     return view.copy();
 }
 
-QByteArray history_text(const QStringList& lines) {
-    QByteArray text;
-    for (const QString& line : lines) {
-        text += line.toUtf8();
-        text += '\n';
-    }
-    return text;
-}
-
 }  // namespace cobweb

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/guarded_handler.h"
+#include "app/history_text.h"
 #include "app/memo_history.h"
 #include "app/output_file.h"
 #include "app/picture_image.h"

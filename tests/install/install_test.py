@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """What a user installs: the desktop files, the installed tree and the Debian package.
 
-usage: install_test.py CHECK BUILD_DIR SOURCE_DIR APP_ID VERSION
+usage: install_test.py CHECK BUILD_DIR SOURCE_DIR APP_ID VERSION MODULE
+MODULE is the window's module, relative to the installation's prefix.
 CHECK is one of:
   validators  the desktop entry and the metadata pass Debian's validators without a warning
   icons       the PNGs in the repository are the SVG rendered at their sizes
-  install     `cmake --install` into a fresh prefix puts every file where the desktop looks
+  install     `cmake --install` into a fresh prefix puts every file where the desktop looks,
+              and the installed program opens its window from there
   package     the Debian package passes lintian, holds the same files, and its program starts
 """
 
@@ -34,10 +36,11 @@ def run(*command, env=None):
     return result.returncode, result.stdout
 
 
-def expected_files(app_id):
+def expected_files(app_id, module):
     """The files an installation holds, relative to its prefix."""
     icons = "share/icons/hicolor"
     return ["bin/cobweb",
+            module,
             f"share/applications/{app_id}.desktop",
             f"share/metainfo/{app_id}.metainfo.xml",
             "share/man/man1/cobweb.1.gz",
@@ -85,9 +88,9 @@ def check_icons(source_dir):
                                   "run scripts/make-icons")
 
 
-def check_tree(root, app_id, version):
+def check_tree(root, app_id, version, module):
     """The installed files under `root` (a prefix), and that they point at each other."""
-    missing = [path for path in expected_files(app_id)
+    missing = [path for path in expected_files(app_id, module)
                if not os.path.isfile(os.path.join(root, path))]
     if missing:
         raise Failure("not installed: " + ", ".join(missing))
@@ -109,12 +112,13 @@ def check_tree(root, app_id, version):
             raise Failure(f"the manual page's header does not name version {version}")
 
 
-def check_install(build_dir, app_id, version):
+def check_install(build_dir, app_id, version, module):
     with tempfile.TemporaryDirectory() as prefix:
         status, output = run("cmake", "--install", build_dir, "--prefix", prefix)
         if status != 0:
             raise Failure(f"cmake --install failed:\n{output}")
-        check_tree(prefix, app_id, version)
+        check_tree(prefix, app_id, version, module)
+        check_program_starts(prefix, module)
 
 
 def build_package(build_dir, scratch, version):
@@ -142,12 +146,15 @@ def check_dependencies(package):
         raise Failure(f"the package's dependencies miss the Qt libraries: {depends!r}")
 
 
-def check_program_starts(executable):
-    """The extracted program finds its libraries and keeps its window open until it is told to
-    close; the offscreen platform needs no display."""
-    status, output = run("ldd", executable)
-    if status != 0 or "not found" in output:
-        raise Failure(f"the program's libraries do not resolve:\n{output}")
+def check_program_starts(root, module):
+    """The program under `root` (a prefix) and its window's module find their libraries, and
+    the program keeps its window open until it is told to close, which it can only once it has
+    loaded the module from its installed place; the offscreen platform needs no display."""
+    executable = os.path.join(root, "bin", "cobweb")
+    for binary in (executable, os.path.join(root, module)):
+        status, output = run("ldd", binary)
+        if status != 0 or "not found" in output:
+            raise Failure(f"the libraries of {binary} do not resolve:\n{output}")
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     program = subprocess.Popen([executable], env=env, stdout=subprocess.PIPE,
                                stderr=subprocess.STDOUT, text=True)
@@ -159,7 +166,7 @@ def check_program_starts(executable):
     program.communicate(timeout=60)
 
 
-def check_package(build_dir, app_id, version):
+def check_package(build_dir, app_id, version, module):
     with tempfile.TemporaryDirectory() as scratch:
         package = build_package(build_dir, scratch, version)
         check_lintian(package)
@@ -168,20 +175,20 @@ def check_package(build_dir, app_id, version):
         status, output = run("dpkg-deb", "-x", package, root)
         if status != 0:
             raise Failure(f"dpkg-deb -x failed:\n{output}")
-        check_tree(os.path.join(root, "usr"), app_id, version)
-        check_program_starts(os.path.join(root, "usr", "bin", "cobweb"))
+        check_tree(os.path.join(root, "usr"), app_id, version, module)
+        check_program_starts(os.path.join(root, "usr"), module)
 
 
 def main():
-    check, build_dir, source_dir, app_id, version = sys.argv[1:6]
+    check, build_dir, source_dir, app_id, version, module = sys.argv[1:7]
     if check == "validators":
         check_validators(build_dir, app_id)
     elif check == "icons":
         check_icons(source_dir)
     elif check == "install":
-        check_install(build_dir, app_id, version)
+        check_install(build_dir, app_id, version, module)
     elif check == "package":
-        check_package(build_dir, app_id, version)
+        check_package(build_dir, app_id, version, module)
     else:
         raise Failure(f"unknown check {check}")
     print(f"{check}: passed")

@@ -15,11 +15,11 @@ struct ProgramResult {
     QString error;  // standard error, as UTF-8 text
 };
 
-// The program at COBWEB_EXECUTABLE with `arguments`, started in `directory`, with neither
-// DISPLAY, WAYLAND_DISPLAY nor QT_QPA_PLATFORM set, plus `extra` ("NAME=value") variables.
-// A program that does not end within a minute counts as crashed.
-inline ProgramResult run_program(const QStringList& arguments, const QString& directory,
-                                 const QStringList& extra = {}) {
+// `program` with `arguments`, started in `directory`, with neither DISPLAY, WAYLAND_DISPLAY nor
+// QT_QPA_PLATFORM set, plus `extra` ("NAME=value") variables. A program that does not end
+// within a minute counts as crashed.
+inline ProgramResult run_program_at(const QString& program_file, const QStringList& arguments,
+                                    const QString& directory, const QStringList& extra = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         environment.remove(QString::fromLatin1(name));
@@ -31,7 +31,7 @@ inline ProgramResult run_program(const QStringList& arguments, const QString& di
     QProcess program;
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(directory);
-    program.start(QStringLiteral(COBWEB_EXECUTABLE), arguments);
+    program.start(program_file, arguments);
     ProgramResult result;
     if (!program.waitForFinished(60'000) || program.exitStatus() != QProcess::NormalExit) {
         program.kill();
@@ -43,6 +43,12 @@ inline ProgramResult run_program(const QStringList& arguments, const QString& di
     result.out = program.readAllStandardOutput();
     result.error = QString::fromUtf8(program.readAllStandardError());
     return result;
+}
+
+// The built program at COBWEB_EXECUTABLE, run as run_program_at() runs any program.
+inline ProgramResult run_program(const QStringList& arguments, const QString& directory,
+                                 const QStringList& extra = {}) {
+    return run_program_at(QStringLiteral(COBWEB_EXECUTABLE), arguments, directory, extra);
 }
 
 }  // namespace cobweb::testing

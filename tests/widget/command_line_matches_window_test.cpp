@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "app/history_text.h"
 #include "app/picture_image.h"
 #include "app/png_file.h"
 #include "form_fixture.h"

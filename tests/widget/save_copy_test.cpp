@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <csignal>
 
+#include "app/history_text.h"
 #include "app/memo_history.h"
 #include "app/picture_image.h"
 #include "form_fixture.h"
