@@ -5,7 +5,11 @@
 namespace cobweb {
 
 double growth(const PlotState& state, double x) {
-    const Extended w(state.stored_w);
+    return growth(state.stored_w, x);
+}
+
+double growth(double rate, double x) {
+    const Extended w(rate);
     const Extended ex(x);
     const Extended a = Extended(1) + w;
     const Extended b = ex * w;

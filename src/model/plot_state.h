@@ -22,6 +22,10 @@ struct PlotState {
 // growth(2) = -4.
 double growth(const PlotState& state, double x);
 
+// The same map for any rate: growth(state, x) is growth(state.stored_w, x). Computations that
+// iterate many rates (the orbit diagram) call this one, so both share every rounding.
+double growth(double w, double x);
+
 // Scroll-bar positions to model values: rate position 1 gives w = 0.005, start position 57
 // gives x0 = 0.57 (the double nearest to it).
 double rate_from_position(int position);
