@@ -13,9 +13,8 @@
 #include <QStringList>
 #include <QTest>
 
-#include "Unit1.h"
-#include "app/decimal_separator.h"
-#include "app/memo_history.h"
+#include "window/Unit1.h"
+#include "window/memo_history.h"
 
 namespace cobweb {
 namespace {
@@ -136,7 +135,6 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     cobweb::default_message_handler = qInstallMessageHandler(cobweb::drop_size_hint_warnings);
     QApplication application(argc, argv);
-    cobweb::use_system_decimal_separator();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

@@ -11,8 +11,9 @@ namespace {
 
 constexpr int max_steps = 1500;
 
-std::string step_line(int step, double x, double y) {
-    return int_text(step) + " x: " + fixed_text(x, 6, 6) + " y: " + fixed_text(y, 6, 6);
+std::string step_line(int step, double x, double y, const NumberFormat& format) {
+    return int_text(step) + " x: " + fixed_text(x, 6, 6, format) +
+           " y: " + fixed_text(y, 6, 6, format);
 }
 
 // Exact comparison of the stored doubles, so -0.0 and 0.0 are the same point.
@@ -31,7 +32,7 @@ void stroke_to(Surface& surface, const PlotState& state, double x, double y) {
 }  // namespace
 
 void cobweb_command(const PlotState& state, int start_position, Surface& surface,
-                    HistoryList& history) {
+                    HistoryList& history, const NumberFormat& format) {
     history.clear();
     history.append("History");
     double x = start_from_position(start_position);
@@ -49,7 +50,7 @@ void cobweb_command(const PlotState& state, int start_position, Surface& surface
         y = growth(state, x);
         stroke_to(surface, state, x, y);  // up or down to the curve
         trace[static_cast<std::size_t>(step)] = {x, y};
-        history.append(step_line(step, x, y));
+        history.append(step_line(step, x, y, format));
         repeated = visited_before(trace, step);
         x = y;
         stroke_to(surface, state, x, y);  // across to the diagonal

@@ -4,6 +4,7 @@
 #include "model/history_list.h"
 #include "model/plot_state.h"
 #include "plot/surface.h"
+#include "text/number_format.h"
 
 namespace cobweb {
 
@@ -21,7 +22,8 @@ struct TTracePoint {
 // line is "1 x: 0.500000 y: 0.750000". Throws EDivByZero before drawing anything when no graph has
 // set a scale, and EInvalidOp when a diverging point leaves the 64-bit pixel range; what was drawn
 // and written stays.
+// The step lines' numbers are written in `format`.
 void cobweb_command(const PlotState& state, int start_position, Surface& surface,
-                    HistoryList& history);
+                    HistoryList& history, const NumberFormat& format = NumberFormat{});
 
 }  // namespace cobweb

@@ -19,7 +19,7 @@ double sample_at(int i, double w) {
 
 }  // namespace
 
-std::string graph_command(PlotState& state, int rate_position) {
+std::string graph_command(PlotState& state, int rate_position, const NumberFormat& format) {
     const double w = rate_from_position(rate_position);
     double maximum = 0.0;
     for (int i = 0; i < static_cast<int>(state.samples.size()); ++i) {
@@ -33,7 +33,7 @@ std::string graph_command(PlotState& state, int rate_position) {
     // truncation always fits.
     state.scale_units =
         static_cast<std::int32_t>(Extended(maximum).trunc_to_int64().value_or(0)) + 1;
-    return fixed_text(maximum, 4, 3);
+    return fixed_text(maximum, 4, 3, format);
 }
 
 void plot_sequence(Surface& surface, const PlotState& state) {

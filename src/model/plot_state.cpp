@@ -1,5 +1,6 @@
 #include "model/plot_state.h"
 
+#include "model/bar_scale.h"
 #include "numeric/extended.h"
 
 namespace cobweb {
@@ -19,11 +20,11 @@ double growth(double rate, double x) {
 }
 
 double rate_from_position(int position) {
-    return (Extended(position) / Extended(200)).to_double();
+    return (Extended(position) / Extended(rate_bar_scale.positions_per_unit)).to_double();
 }
 
 double start_from_position(int position) {
-    return (Extended(position) / Extended(100)).to_double();
+    return (Extended(position) / Extended(start_bar_scale.positions_per_unit)).to_double();
 }
 
 }  // namespace cobweb

@@ -1,4 +1,4 @@
-#include "app/bar_value.h"
+#include "cli/bar_value.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace {
 TEST(BarValueTest, ExactStepsGiveTheirPositions) {
     struct Case {
         const char* text;
-        const BarScale& bar;
+        const BarOption& bar;
         int position;
     };
     const Case cases[] = {
@@ -30,7 +30,7 @@ TEST(BarValueTest, ExactStepsGiveTheirPositions) {
 TEST(BarValueTest, OtherValuesSayWhyAndWhichStepsAreNearest) {
     struct Case {
         const char* text;
-        const BarScale& bar;
+        const BarOption& bar;
         const char* error;
     };
     const Case cases[] = {

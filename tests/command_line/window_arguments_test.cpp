@@ -1,4 +1,4 @@
-#include "app/window_arguments.h"
+#include "cli/window_arguments.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 
-#include "app/window_loader.h"
-#include "app/window_module_location.h"
+#include "cli/window_loader.h"
+#include "cli/window_module_location.h"
 #include "support/run_program.h"
 
 namespace cobweb {

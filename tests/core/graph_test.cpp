@@ -160,9 +160,9 @@ TEST(GraphCommand, OverwritesEverySampleAndLeavesTheCobwebRateAlone) {
 }
 
 TEST(GraphCommand, CaptionUsesTheDecimalSeparator) {
-    const testing::SeparatorGuard comma(",");
     PlotState state;
-    EXPECT_EQ(graph_command(state, 600), "1,333");
+    EXPECT_EQ(graph_command(state, 600, NumberFormat::with_separator(",")), "1,333");
+    EXPECT_EQ(graph_command(state, 600), "1.333");
 }
 
 }  // namespace

@@ -27,8 +27,6 @@ double from_bits(std::uint64_t bits) {
     return std::bit_cast<double>(bits);
 }
 
-using testing::SeparatorGuard;
-
 // A case's value: a number as written, or an extended value built from its bits. Implicit,
 // so that the tables read as plain numbers.
 struct CaseValue {
@@ -166,16 +164,17 @@ TEST(FixedText, NonFiniteValues) {
     expect_fixed_texts(cases);
 }
 
-TEST(DecimalSeparator, IsAPointUntilSet) {
-    EXPECT_EQ(decimal_separator(), ".");
+TEST(DecimalSeparator, IsAPointWithoutAFormat) {
+    EXPECT_EQ(NumberFormat{}.decimal_separator, ".");
+    EXPECT_EQ(fixed_text(1.0, 4, 3), fixed_text(1.0, 4, 3, NumberFormat{}));
 }
 
 TEST(DecimalSeparator, CommaAppearsInBothForms) {
-    const SeparatorGuard comma(",");
-    EXPECT_EQ(fixed_text(1.0, 4, 3), "1,000");
-    EXPECT_EQ(fixed_text(-0.0078125, 6, 6), "-0,007813");
-    EXPECT_EQ(fixed_text(1234567, 6, 6), "1,23457E6");
-    EXPECT_EQ(fixed_text(2.5, 6, 0), "3");
+    const NumberFormat comma = NumberFormat::with_separator(",");
+    EXPECT_EQ(fixed_text(1.0, 4, 3, comma), "1,000");
+    EXPECT_EQ(fixed_text(-0.0078125, 6, 6, comma), "-0,007813");
+    EXPECT_EQ(fixed_text(1234567, 6, 6, comma), "1,23457E6");
+    EXPECT_EQ(fixed_text(2.5, 6, 0, comma), "3");
 }
 
 TEST(DecimalSeparator, OneCharacterIsUsedAnythingElseFallsBackToPoint) {
@@ -195,21 +194,18 @@ TEST(DecimalSeparator, OneCharacterIsUsedAnythingElseFallsBackToPoint) {
         {"a character followed by another byte", "\xD9\xAB,", "."},
     };
     for (const Case& c : cases) {
-        // Start from a different separator so that falling back is visible.
-        const SeparatorGuard previous(";");
-        set_decimal_separator(c.setting);
-        EXPECT_EQ(decimal_separator(), c.separator) << c.why;
-        EXPECT_EQ(fixed_text(1.0, 4, 3), std::string("1") + c.separator + "000") << c.why;
+        const NumberFormat format = NumberFormat::with_separator(c.setting);
+        EXPECT_EQ(format.decimal_separator, c.separator) << c.why;
+        EXPECT_EQ(fixed_text(1.0, 4, 3, format), std::string("1") + c.separator + "000") << c.why;
     }
 }
 
-TEST(DecimalSeparator, GuardRestoresThePreviousSetting) {
-    {
-        const SeparatorGuard comma(",");
-        ASSERT_EQ(decimal_separator(), ",");
-    }
-    EXPECT_EQ(decimal_separator(), ".");
+TEST(DecimalSeparator, OneFormatDoesNotChangeAnother) {
+    // Two readers with different locales in one process: each gets its own form.
+    const NumberFormat comma = NumberFormat::with_separator(",");
+    EXPECT_EQ(fixed_text(1.0, 4, 3, comma), "1,000");
     EXPECT_EQ(fixed_text(1.0, 4, 3), "1.000");
+    EXPECT_EQ(fixed_text(1.0, 4, 3, comma), "1,000");
 }
 
 TEST(IntText, WritesSignAndDigits) {
@@ -226,11 +222,6 @@ TEST(IntText, WritesSignAndDigits) {
     for (const Case& c : cases) {
         EXPECT_EQ(int_text(c.value), c.text) << c.value;
     }
-}
-
-TEST(IntText, IgnoresTheDecimalSeparator) {
-    const SeparatorGuard comma(",");
-    EXPECT_EQ(int_text(1500), "1500");
 }
 
 struct ExpansionCase {

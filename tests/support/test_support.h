@@ -25,22 +25,6 @@ inline std::uint64_t test_seed(std::string_view what) {
     return seed;
 }
 
-// Puts the process-wide decimal separator back when it goes out of scope, so that one test's
-// separator cannot change what the next one writes. Given a setting, it also sets it.
-class SeparatorGuard {
-public:
-    SeparatorGuard() : saved_(decimal_separator()) {}
-    explicit SeparatorGuard(std::string_view setting) : SeparatorGuard() {
-        set_decimal_separator(setting);
-    }
-    ~SeparatorGuard() { set_decimal_separator(saved_); }
-    SeparatorGuard(const SeparatorGuard&) = delete;
-    SeparatorGuard& operator=(const SeparatorGuard&) = delete;
-
-private:
-    std::string saved_;
-};
-
 // FNV-1a (64-bit) over the red, green and blue bytes of every pixel, row by row: the same
 // bytes as the body of a binary PPM of the picture, so a pinned value can be checked against
 // a saved image.

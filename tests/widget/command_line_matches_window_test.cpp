@@ -5,11 +5,11 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "app/history_text.h"
-#include "app/picture_image.h"
-#include "app/png_file.h"
 #include "form_fixture.h"
+#include "output/history_text.h"
+#include "output/png_file.h"
 #include "support/run_program.h"
+#include "window/picture_image.h"
 
 namespace cobweb {
 namespace {

@@ -3,11 +3,11 @@
 #include <QTest>
 #include <cstdio>
 
-#include "app/memo_history.h"
 #include "model/cobweb.h"
 #include "numeric/errors.h"
 #include "plot/raster_surface.h"
 #include "text/number_text.h"
+#include "window/memo_history.h"
 
 namespace cobweb {
 

@@ -15,8 +15,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "Unit1.h"
 #include "support/test_support.h"
+#include "window/Unit1.h"
 
 // Failures show texts as text.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -54,10 +54,6 @@ protected:
 
     std::unique_ptr<TForm1> form;
     QStringList errors;
-
-private:
-    // A test that changes the separator cannot change what the next one reads.
-    testing::SeparatorGuard separator_guard_;
 };
 
 // The lines a run of the cobweb command writes, computed without the window.

@@ -5,7 +5,7 @@
 #include <QScrollBar>
 
 #include "form_fixture.h"
-#include "text/number_text.h"
+#include "output/locale_number_format.h"
 
 namespace cobweb {
 namespace {
@@ -14,7 +14,7 @@ using GermanLocaleTest = FormTest;
 
 TEST_F(GermanLocaleTest, StartUpTookTheCommaFromTheLocale) {
     ASSERT_EQ(QLocale::system().decimalPoint(), ",") << "the test needs LC_ALL=de_DE.UTF-8";
-    EXPECT_EQ(decimal_separator(), ",");
+    EXPECT_EQ(system_number_format().decimal_separator, ",");
 }
 
 TEST_F(GermanLocaleTest, LabelsCaptionAndHistoryUseTheComma) {

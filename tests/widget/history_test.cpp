@@ -1,9 +1,9 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
-#include "app/memo_history.h"
 #include "form_fixture.h"
 #include "model/plot_state.h"
+#include "window/memo_history.h"
 
 namespace cobweb {
 namespace {

@@ -18,10 +18,10 @@
 #include <QTimer>
 #include <csignal>
 
-#include "app/history_text.h"
-#include "app/memo_history.h"
-#include "app/picture_image.h"
 #include "form_fixture.h"
+#include "output/history_text.h"
+#include "window/memo_history.h"
+#include "window/picture_image.h"
 
 namespace cobweb {
 namespace {

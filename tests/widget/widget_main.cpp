@@ -6,8 +6,6 @@
 #include <QApplication>
 #include <QtGlobal>
 
-#include "app/decimal_separator.h"
-
 namespace {
 
 QtMessageHandler toolkit_handler = nullptr;
@@ -32,6 +30,5 @@ int main(int argc, char* argv[]) {
     ::testing::InitGoogleTest(&argc, argv);
     // The same start-up as the program's own entry.
     QApplication application(argc, argv);
-    cobweb::use_system_decimal_separator();
     return RUN_ALL_TESTS();
 }

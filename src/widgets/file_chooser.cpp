@@ -1,0 +1,21 @@
+#include "widgets/file_chooser.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace cobweb {
+
+QString choose_file_to_save(QWidget* parent, const QString& caption, const QString& suggested_name,
+                            const QString& filter) {
+    QFileDialog dialog(parent, caption, suggested_name, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // A name typed without an extension still gets the one the suggestion has.
+    dialog.setDefaultSuffix(QFileInfo(suggested_name).suffix());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().front();
+}
+
+}  // namespace cobweb

@@ -1,0 +1,28 @@
+#include "widgets/guarded_handler.h"
+
+#include <exception>
+#include <optional>
+
+#include "numeric/errors.h"
+
+namespace cobweb {
+
+void run_guarded(const std::function<void()>& handler, const ErrorReporter& report) noexcept {
+    std::optional<QString> message;
+    try {
+        handler();
+    } catch (const EMathError& error) {
+        message = QString::fromUtf8(error.what());
+    } catch (const std::exception& error) {
+        message = QString::fromUtf8(error.what());
+    } catch (...) {
+        message = QStringLiteral("Unbekannter Fehler");
+    }
+    // Reported outside the handlers above: the box runs its own event loop, and no error
+    // object should stay alive while it does.
+    if (message) {
+        report(*message);
+    }
+}
+
+}  // namespace cobweb

@@ -1,0 +1,83 @@
+#pragma once
+// The main window Form1. How a click travels:
+//   control (sb_x, b_graph, sb_startx, b_zeichne, b_end)
+//   -> its handler below (b_graphClick, ...), always entered through run_guarded, which turns
+//      an error into an error box instead of letting it unwind into the toolkit
+//   -> a command of cobweb_core (graph_command + plot_sequence, cobweb_command) on the one
+//      PlotState
+//   -> the off-screen RasterSurface picture, and the lines of m_hist through MemoHistory
+//   -> the screen: pb copies the picture when it repaints; m_hist shows the new lines when the
+//      handler ends.
+// Copying and saving (SaveCopyActions: context menus and keys) only read the picture and
+// m_hist; they are no commands and change nothing.
+
+#include <QWidget>
+
+#include "model/plot_state.h"
+#include "output/locale_number_format.h"
+#include "plot/raster_surface.h"
+#include "text/number_format.h"
+#include "widgets/error_report.h"
+#include "widgets/file_chooser.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollBar;
+
+namespace cobweb {
+
+class PlotBox;
+class SaveCopyActions;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    // Without a reporter, errors are shown in the error box.
+    explicit TForm1(ErrorReporter report = {}, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    void sb_xChange();
+    void b_graphClick();
+    void sb_startxChange();
+    void b_zeichneClick();
+    void b_endClick();
+
+    const PlotState& plot_state() const { return state_; }
+    const RasterSurface& picture() const { return picture_; }
+
+    // Without a chooser, Save Picture As… and Save History As… ask with the save dialog.
+    void set_file_chooser(FileChooser chooser);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void build_controls(QWidget& content);
+    void set_tab_order();
+    void connect_handlers();
+    void add_save_copy_actions();
+    template <typename Sender, typename Signal>
+    void connect_handler(Sender* sender, Signal signal, void (TForm1::*handler)());
+
+    PlotBox* pb = nullptr;
+    QLabel* l_w = nullptr;
+    QScrollBar* sb_x = nullptr;
+    QPushButton* b_graph = nullptr;
+    QLabel* l_startx = nullptr;
+    QScrollBar* sb_startx = nullptr;
+    QPushButton* b_zeichne = nullptr;
+    QPlainTextEdit* m_hist = nullptr;
+    QPushButton* b_end = nullptr;
+
+    SaveCopyActions* save_copy_ = nullptr;
+
+    ErrorReporter report_;
+    PlotState state_;
+    RasterSurface picture_;
+    // How numbers are written: the locale's, read at start-up and again when it changes.
+    NumberFormat number_format_ = system_number_format();
+};
+
+}  // namespace cobweb

@@ -1,0 +1,2 @@
+// Must not build: what every window shares knows no particular window.
+#include "window/Unit1.h"
