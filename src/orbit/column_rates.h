@@ -12,7 +12,9 @@ double column_rate(double a, double b, int columns, int column);
 // Whether the range a .. b gives `columns` distinct rates: false when it is too narrow for
 // double's resolution, so that neighbouring columns would show the same rate. Same argument
 // checks as column_rate, except that a == b is allowed (and unresolvable when columns > 1).
-// Example: columns_resolvable(1, 1 + 0x1p-50, 8) is true, with 16 columns it is false.
+// Example: 1 .. 1 + 0x1p-40 spans 4096 doubles; with 2048 columns the centres fall on every
+// other double and are distinct, with 4096 they fall half-way and the halves to even pair
+// them up: columns_resolvable(1, 1 + 0x1p-40, 2048) is true, with 4096 it is false.
 bool columns_resolvable(double a, double b, int columns);
 
 }  // namespace cobweb

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "orbit/diagram_rows.h"
 #include "orbit/orbit.h"
 
 namespace cobweb {
@@ -20,16 +21,15 @@ struct DiagramImage {
 inline constexpr double default_x_low = 0.0;
 inline constexpr double default_x_high = 4.0 / 3.0;
 
-// Whether `height` rows over x_low .. x_high each hold at least one double (see orbit_row):
-// false when the range is too narrow for double's resolution. Throws std::invalid_argument
-// unless 0 <= x_low < x_high are finite and height >= 1.
-// Example: rows_resolvable(1, 1 + 0x1p-50, 8) is true, with 16 rows it is false.
-bool rows_resolvable(double x_low, double x_high, int height);
-
-// The picture: white background; each value of a column darkens the pixel it falls in, by
-// the fraction of the column's values in that pixel on a log scale, so that a single value
-// is clearly visible and a fixed point is black. Diverging columns are tinted light red.
-// Same argument checks as rows_resolvable; width is columns.size().
+// The picture: a white background, and in each column a grey pixel in every row that holds
+// some of the column's values (rows as DiagramRows maps them). The grey says what fraction f
+// of the column's values the pixel holds, on a log scale: darkness 0.4 + 0.6 * t with
+// t = 1 + log2(f) / 10 clamped to 0 .. 1, grey level round(255 * (1 - darkness)). So a fixed
+// point is black, each value of a 2-cycle nearly so, and a pixel with a single value of a
+// chaotic column still a clear grey (153). Diverging columns have no values and are tinted a
+// light red (0xFFFBE4E4) from top to bottom, so they read apart from columns whose values lie
+// outside the range. Throws as DiagramRows; width is columns.size().
+// Example: the fixed point 1 over 0 .. 1 with 4 rows is black (0xFF000000) in row 0.
 DiagramImage render_orbit_diagram(const std::vector<Orbit>& columns, double x_low, double x_high,
                                   int height);
 
