@@ -1,0 +1,117 @@
+#include "orbit/diagram.h"
+
+#include <cmath>
+#include <exception>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+#include "orbit/column_rates.h"
+
+namespace cobweb {
+namespace {
+
+// The columns handed out one at a time to whichever worker is free, and what went wrong.
+class ColumnQueue {
+public:
+    ColumnQueue(const DiagramRequest& request, std::stop_token stop, std::atomic<int>* columns_done,
+                std::vector<std::optional<Orbit>>& results)
+        : request_(request),
+          stop_(std::move(stop)),
+          columns_done_(columns_done),
+          results_(results) {}
+
+    // A worker's whole life: take columns until none is left or a stop is requested.
+    void work() {
+        try {
+            for (int column = next_.fetch_add(1); column < request_.columns;
+                 column = next_.fetch_add(1)) {
+                if (!compute_column(column)) {
+                    return;
+                }
+            }
+        } catch (...) {
+            const std::lock_guard lock(failure_mutex_);
+            if (!failure_) {
+                failure_ = std::current_exception();
+            }
+            next_ = request_.columns;  // the others stop taking columns
+        }
+    }
+
+    void rethrow_failure() const {
+        if (failure_) {
+            std::rethrow_exception(failure_);
+        }
+    }
+
+private:
+    bool compute_column(int column) {
+        const double w =
+            column_rate(request_.rate_low, request_.rate_high, request_.columns, column);
+        std::optional<Orbit> orbit = compute_orbit(w, request_.start, request_.steps, stop_);
+        if (!orbit) {
+            return false;
+        }
+        results_[static_cast<std::size_t>(column)] = std::move(orbit);
+        if (columns_done_ != nullptr) {
+            columns_done_->fetch_add(1);
+        }
+        return true;
+    }
+
+    const DiagramRequest& request_;
+    std::stop_token stop_;
+    std::atomic<int>* columns_done_;
+    std::vector<std::optional<Orbit>>& results_;
+    std::atomic<int> next_{0};
+    std::mutex failure_mutex_;
+    std::exception_ptr failure_;
+};
+
+unsigned worker_count(unsigned threads, int columns) {
+    if (threads == 0) {
+        threads = std::max(1U, std::thread::hardware_concurrency());
+    }
+    return std::min(threads, static_cast<unsigned>(columns));
+}
+
+}  // namespace
+
+void check_request(const DiagramRequest& request) {
+    // The first column's rate checks the range and the column count.
+    column_rate(request.rate_low, request.rate_high, request.columns, 0);
+    if (!std::isfinite(request.start) || request.steps < 2) {
+        throw std::invalid_argument("the start must be finite and the step limit at least 2");
+    }
+}
+
+std::optional<std::vector<Orbit>> compute_diagram(const DiagramRequest& request,
+                                                  std::stop_token stop,
+                                                  std::atomic<int>* columns_done,
+                                                  unsigned threads) {
+    check_request(request);
+    std::vector<std::optional<Orbit>> results(static_cast<std::size_t>(request.columns));
+    ColumnQueue queue(request, std::move(stop), columns_done, results);
+    {
+        std::vector<std::jthread> workers;
+        const unsigned count = worker_count(threads, request.columns);
+        for (unsigned i = 1; i < count; ++i) {
+            workers.emplace_back([&queue] { queue.work(); });
+        }
+        queue.work();  // this thread is one of the workers
+    }                  // the workers join here
+    queue.rethrow_failure();
+
+    std::vector<Orbit> orbits;
+    orbits.reserve(results.size());
+    for (std::optional<Orbit>& orbit : results) {
+        if (!orbit) {
+            return std::nullopt;  // stopped before this column was done
+        }
+        orbits.push_back(std::move(*orbit));
+    }
+    return orbits;
+}
+
+}  // namespace cobweb

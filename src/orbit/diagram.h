@@ -1,0 +1,39 @@
+#pragma once
+// The orbit diagram's computation: one orbit per column, on worker threads.
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <stop_token>
+#include <vector>
+
+#include "orbit/orbit.h"
+
+namespace cobweb {
+
+struct DiagramRequest {
+    double rate_low = 0;  // the columns' rates, see column_rate
+    double rate_high = 3;
+    double start = 0.5;  // x0 of every column's orbit
+    std::int64_t steps = 1500;
+    int columns = 800;
+};
+
+// Throws std::invalid_argument when the request has no valid columns (see column_rate) or
+// its start or steps are invalid for compute_orbit.
+void check_request(const DiagramRequest& request);
+
+// Every column's orbit, in column order, computed on `threads` workers (0: as many as the
+// hardware runs at once). The result is the same whatever the number of workers: each
+// column is computed on its own. `columns_done`, when given, counts finished columns and may
+// be read from any thread while this runs. Returns nothing when `stop` is requested before
+// every column is done; it then returns within a few hundred map steps per worker. Throws
+// as check_request, before any work.
+// Example: {rate_low 0, rate_high 3, start 0.5, steps 1500, columns 800} gives 800 orbits,
+// column 0 at w = 0.001875.
+std::optional<std::vector<Orbit>> compute_diagram(const DiagramRequest& request,
+                                                  std::stop_token stop,
+                                                  std::atomic<int>* columns_done = nullptr,
+                                                  unsigned threads = 0);
+
+}  // namespace cobweb

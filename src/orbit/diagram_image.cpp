@@ -1,0 +1,75 @@
+#include "orbit/diagram_image.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "numeric/extended.h"
+#include "orbit/natural_log.h"
+
+namespace cobweb {
+namespace {
+
+constexpr std::uint32_t background = 0xFFFFFFFFU;
+constexpr std::uint32_t diverging_tint = 0xFFFBE4E4U;
+
+// The darkness of a pixel with a fraction f of its column's values runs on a log scale from
+// f = 1/1024 (and below) to f = 1, and from lightest_darkness to black.
+constexpr double lightest_darkness = 0.4;
+constexpr int fraction_range_log2 = 10;
+
+// The pixel for `hits` of a column's `count` values. The logarithm is the program's own, so
+// every CPU gives the same grey.
+std::uint32_t shade(int hits, std::size_t count) {
+    static const Extended log_of_range = natural_log(1, fraction_range_log2);
+    const double fraction = static_cast<double>(hits) / static_cast<double>(count);
+    const Extended scaled = Extended(1) + natural_log(fraction, 0) / log_of_range;
+    const double position = std::clamp(scaled.to_double(), 0.0, 1.0);
+    const double darkness = lightest_darkness + (1 - lightest_darkness) * position;
+    const auto grey = static_cast<std::uint32_t>(std::lround(255 * (1 - darkness)));
+    return 0xFF000000U | grey << 16 | grey << 8 | grey;
+}
+
+void draw_column(DiagramImage& image, int column, const Orbit& orbit, const DiagramRows& rows,
+                 std::vector<int>& hits) {
+    const auto pixel = [&](int row) -> std::uint32_t& {
+        return image.pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(image.width) +
+                            static_cast<std::size_t>(column)];
+    };
+    if (orbit.kind == OrbitKind::diverges) {
+        for (int row = 0; row < image.height; ++row) {
+            pixel(row) = diverging_tint;
+        }
+        return;
+    }
+    std::fill(hits.begin(), hits.end(), 0);
+    for (const double value : orbit.values) {
+        const int row = rows.row_of(value);
+        if (row >= 0) {
+            ++hits[static_cast<std::size_t>(row)];
+        }
+    }
+    for (int row = 0; row < image.height; ++row) {
+        if (hits[static_cast<std::size_t>(row)] > 0) {
+            pixel(row) = shade(hits[static_cast<std::size_t>(row)], orbit.values.size());
+        }
+    }
+}
+
+}  // namespace
+
+DiagramImage render_orbit_diagram(const std::vector<Orbit>& columns, double x_low, double x_high,
+                                  int height) {
+    const DiagramRows rows(x_low, x_high, height);
+    DiagramImage image;
+    image.width = static_cast<int>(columns.size());
+    image.height = height;
+    image.pixels.assign(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(height),
+                        background);
+    std::vector<int> hits(static_cast<std::size_t>(height));
+    for (int column = 0; column < image.width; ++column) {
+        draw_column(image, column, columns[static_cast<std::size_t>(column)], rows, hits);
+    }
+    return image;
+}
+
+}  // namespace cobweb

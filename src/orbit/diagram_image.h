@@ -1,0 +1,36 @@
+#pragma once
+// The orbit diagram as pixels: one image column per computed column, the values' x range
+// spread over the rows. The window and the command line show these same pixels.
+
+#include <cstdint>
+#include <vector>
+
+#include "orbit/diagram_rows.h"
+#include "orbit/orbit.h"
+
+namespace cobweb {
+
+struct DiagramImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;  // row-major from the top row, 0xFFRRGGBB
+};
+
+// The default x range: every bounded orbit of the map with 0 <= w <= 3 stays at or below
+// (1 + w)^2 / (4w) <= 4/3, and 0 is its lower end.
+inline constexpr double default_x_low = 0.0;
+inline constexpr double default_x_high = 4.0 / 3.0;
+
+// The picture: a white background, and in each column a grey pixel in every row that holds
+// some of the column's values (rows as DiagramRows maps them). The grey says what fraction f
+// of the column's values the pixel holds, on a log scale: darkness 0.4 + 0.6 * t with
+// t = 1 + log2(f) / 10 clamped to 0 .. 1, grey level round(255 * (1 - darkness)). So a fixed
+// point is black, each value of a 2-cycle nearly so, and a pixel with a single value of a
+// chaotic column still a clear grey (153). Diverging columns have no values and are tinted a
+// light red (0xFFFBE4E4) from top to bottom, so they read apart from columns whose values lie
+// outside the range. Throws as DiagramRows; width is columns.size().
+// Example: the fixed point 1 over 0 .. 1 with 4 rows is black (0xFF000000) in row 0.
+DiagramImage render_orbit_diagram(const std::vector<Orbit>& columns, double x_low, double x_high,
+                                  int height);
+
+}  // namespace cobweb

@@ -1,0 +1,44 @@
+#include "orbit/diagram_rows.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "orbit/range_point.h"
+
+namespace cobweb {
+
+DiagramRows::DiagramRows(double x_low, double x_high, int height) {
+    if (!(std::isfinite(x_low) && std::isfinite(x_high) && 0 <= x_low && x_low < x_high)) {
+        throw std::invalid_argument("the x range must be finite with 0 <= low < high");
+    }
+    if (height < 1) {
+        throw std::invalid_argument("the picture needs at least one row");
+    }
+    boundaries_.reserve(static_cast<std::size_t>(height) + 1);
+    for (int k = 0; k <= height; ++k) {
+        boundaries_.push_back(range_point(x_low, x_high, static_cast<std::uint32_t>(k),
+                                          static_cast<std::uint32_t>(height), RangeRounding::up));
+    }
+}
+
+int DiagramRows::row_of(double value) const {
+    if (!(boundaries_.front() <= value && value <= boundaries_.back())) {
+        return -1;
+    }
+    const auto above = std::upper_bound(boundaries_.begin(), boundaries_.end(), value);
+    // x_high itself lies at the last boundary and belongs to the top band.
+    const int band = std::min(static_cast<int>(above - boundaries_.begin()) - 1, height() - 1);
+    return height() - 1 - band;
+}
+
+bool DiagramRows::resolvable() const {
+    return std::adjacent_find(boundaries_.begin(), boundaries_.end(),
+                              [](double a, double b) { return !(a < b); }) == boundaries_.end();
+}
+
+bool rows_resolvable(double x_low, double x_high, int height) {
+    return DiagramRows(x_low, x_high, height).resolvable();
+}
+
+}  // namespace cobweb

@@ -1,0 +1,44 @@
+#pragma once
+// One column of the orbit diagram: where the growth map's orbit from x0 ends for one rate.
+//
+// The orbit x_0 = x0, x_{k+1} = growth(w, x_k) is iterated with the cobweb's own map, so every
+// rounding is the cobweb's. It stops at the first step m whose value equals (as doubles, so
+// -0.0 equals 0.0) the value of an earlier step j: a cycle of period m - j. A negative value
+// means the orbit runs off to minus infinity: it diverges at that step. When neither happens
+// within the step limit N, the orbit is `none`: chaos, or convergence too slow for N.
+
+#include <cstdint>
+#include <optional>
+#include <stop_token>
+#include <vector>
+
+namespace cobweb {
+
+enum class OrbitKind { cycle, none, diverges };
+
+struct Orbit {
+    double w = 0;
+    OrbitKind kind = OrbitKind::none;
+    std::int64_t period = 0;           // the exact period p = m - j; 0 unless a cycle
+    std::int64_t rounding_period = 0;  // the period within rounding q; 0 unless a cycle
+    std::int64_t repeat_step = 0;      // m for a cycle, the negative step when diverging; else 0
+    // The values shown in the column, in step order: the cycle's (steps j .. m-1), or for
+    // `none` the last floor(N/2) (steps N - floor(N/2) + 1 .. N); none when diverging.
+    std::vector<double> values;
+    double x_min = 0, x_max = 0;  // of `values`; 0 when diverging
+    double lyapunov = 0;          // over `values`, see orbit/lyapunov.h; 0 when diverging
+};
+
+// The orbit for rate w from x0, at most `step_limit` steps. Throws std::invalid_argument
+// unless w and x0 are finite and step_limit >= 2 (so that a `none` column shows a value).
+// Example: w = 1.9 from x0 = 0.5 ends in the exact cycle 0.9999999999999996,
+// 1.0000000000000004 (period 2), which is the fixed point 1 within rounding
+// (rounding_period 1).
+Orbit compute_orbit(double w, double x0, std::int64_t step_limit);
+
+// The same, giving up with nothing when `stop` is requested before it is done; it looks every
+// few hundred steps of the map.
+std::optional<Orbit> compute_orbit(double w, double x0, std::int64_t step_limit,
+                                   std::stop_token stop);
+
+}  // namespace cobweb

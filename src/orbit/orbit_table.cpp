@@ -1,0 +1,56 @@
+#include "orbit/orbit_table.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace cobweb {
+namespace {
+
+// The shortest text that reads back as the same double; never depends on the locale.
+std::string shortest_text(double value) {
+    char text[32];
+    const std::to_chars_result result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
+// Six decimals, correctly rounded; "-inf" for minus infinity.
+std::string six_decimals(double value) {
+    char text[400];
+    const std::to_chars_result result =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6);
+    return std::string(text, result.ptr);
+}
+
+std::string kind_name(OrbitKind kind) {
+    switch (kind) {
+        case OrbitKind::cycle:
+            return "cycle";
+        case OrbitKind::none:
+            return "none";
+        case OrbitKind::diverges:
+            return "diverges";
+    }
+    return "none";
+}
+
+}  // namespace
+
+std::string orbit_table_header() {
+    return "w,kind,period,repeat_step,x_min,x_max,lyapunov,rounding_period\n";
+}
+
+std::string orbit_table_row(const Orbit& orbit) {
+    const bool diverges = orbit.kind == OrbitKind::diverges;
+    std::string row = shortest_text(orbit.w) + "," + kind_name(orbit.kind) + ",";
+    row += std::to_string(orbit.period) + "," + std::to_string(orbit.repeat_step) + ",";
+    if (!diverges) {
+        row += shortest_text(orbit.x_min) + "," + shortest_text(orbit.x_max) + "," +
+               six_decimals(orbit.lyapunov) + ",";
+    } else {
+        row += ",,,";
+    }
+    return row + std::to_string(orbit.rounding_period) + "\n";
+}
+
+}  // namespace cobweb

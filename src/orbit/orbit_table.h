@@ -1,0 +1,21 @@
+#pragma once
+// The diagram's columns as a CSV table, one row per column in column order.
+//
+// Numbers never depend on the locale: "." as decimal point, no grouping. w, x_min and x_max
+// are the shortest text that reads back as the same double; lyapunov has six decimals
+// ("-inf" when a factor was zero). A diverging column leaves x_min, x_max and lyapunov empty.
+
+#include <string>
+
+#include "orbit/orbit.h"
+
+namespace cobweb {
+
+// "w,kind,period,repeat_step,x_min,x_max,lyapunov,rounding_period\n"
+std::string orbit_table_header();
+
+// Example: the cycle at w = 0.5 with period 1, repeat step 37, the value 1 and exponent
+// ln 0.5 gives "0.5,cycle,1,37,1,1,-0.693147,1\n".
+std::string orbit_table_row(const Orbit& orbit);
+
+}  // namespace cobweb
