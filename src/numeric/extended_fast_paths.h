@@ -158,7 +158,7 @@ COBWEB_ALWAYS_INLINE bool to_double(const Extended& value, double& result) {
 
 }  // namespace extended_fast
 
-inline Extended::Extended(double value) {
+COBWEB_ALWAYS_INLINE Extended::Extended(double value) {
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
     const int biased = static_cast<int>((bits >> 52) & 0x7FFU);
     if (biased == 0 || biased == 0x7FF) {
@@ -171,22 +171,22 @@ inline Extended::Extended(double value) {
     mantissa_ = (bits << 11) | extended_fast::top_bit;
 }
 
-inline double Extended::to_double() const {
+COBWEB_ALWAYS_INLINE double Extended::to_double() const {
     double result = 0.0;
     return extended_fast::to_double(*this, result) ? result : extended_general::to_double(*this);
 }
 
-inline Extended operator+(const Extended& a, const Extended& b) {
+COBWEB_ALWAYS_INLINE Extended operator+(const Extended& a, const Extended& b) {
     Extended result;
     return extended_fast::sum(a, b, false, result) ? result : extended_general::sum(a, b);
 }
 
-inline Extended operator-(const Extended& a, const Extended& b) {
+COBWEB_ALWAYS_INLINE Extended operator-(const Extended& a, const Extended& b) {
     Extended result;
     return extended_fast::sum(a, b, true, result) ? result : extended_general::difference(a, b);
 }
 
-inline Extended operator*(const Extended& a, const Extended& b) {
+COBWEB_ALWAYS_INLINE Extended operator*(const Extended& a, const Extended& b) {
     Extended result;
     return extended_fast::product(a, b, result) ? result : extended_general::product(a, b);
 }

@@ -186,4 +186,55 @@ inline Quotient divide(Uint128 numerator, std::uint64_t divisor) {
 #endif
 }
 
+struct WideQuotient {
+    Uint128 quotient;
+    Uint128 remainder;
+};
+
+// numerator / divisor with remainder for any divisor other than zero, by restoring binary long
+// division over the bits the quotient can have: slow, for the few divisions per line the
+// raster's clipping needs, and only where there is no 128-bit type.
+constexpr WideQuotient divide_wide_portable(Uint128 numerator, Uint128 divisor) {
+    assert(!is_zero(divisor));
+    if (less(numerator, divisor)) {
+        return {{}, numerator};
+    }
+    const int shift = count_leading_zeros(divisor) - count_leading_zeros(numerator);
+    Uint128 shifted = shift_left(divisor, shift);
+    Uint128 quotient;
+    Uint128 rest = numerator;
+    for (int bit = shift; bit >= 0; --bit) {
+        quotient = shift_left(quotient, 1);
+        if (!less(rest, shifted)) {
+            rest = subtract(rest, shifted);
+            quotient.low |= 1U;
+        }
+        shifted = shift_right(shifted, 1);
+    }
+    return {quotient, rest};
+}
+
+#if COBWEB_WIDE_INTEGER_HAS_NATIVE
+inline WideQuotient divide_wide_native(Uint128 numerator, Uint128 divisor) {
+    assert(!is_zero(divisor));
+    const NativeUint128 wide_numerator =
+        (static_cast<NativeUint128>(numerator.high) << 64) | numerator.low;
+    const NativeUint128 wide_divisor =
+        (static_cast<NativeUint128>(divisor.high) << 64) | divisor.low;
+    const NativeUint128 quotient = wide_numerator / wide_divisor;
+    const NativeUint128 remainder = wide_numerator % wide_divisor;
+    return {{static_cast<std::uint64_t>(quotient >> 64), static_cast<std::uint64_t>(quotient)},
+            {static_cast<std::uint64_t>(remainder >> 64), static_cast<std::uint64_t>(remainder)}};
+}
+#endif
+
+// Example: {1, 0} / {0, 3} is {0, 0x5555555555555555} remainder {0, 1}.
+inline WideQuotient divide_wide(Uint128 numerator, Uint128 divisor) {
+#if COBWEB_WIDE_INTEGER_NATIVE
+    return divide_wide_native(numerator, divisor);
+#else
+    return divide_wide_portable(numerator, divisor);
+#endif
+}
+
 }  // namespace cobweb::wide
