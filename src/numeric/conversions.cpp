@@ -196,7 +196,7 @@ long double Extended::to_native() const {
 }
 #endif
 
-double extended_general::to_double(const Extended& value) {
+double extended_general::to_double(Extended value) {
     if (ExtendedParts::kind(value) != Kind::finite) {
         return pack_double(value);
     }

@@ -28,13 +28,14 @@
 
 namespace cobweb {
 
-// The general operations, for every operand.
+// The general operations, for every operand. By value, which for this small type means in
+// registers: the fast paths' operands then need no copy in memory in case they decline.
 namespace extended_general {
-Extended sum(const Extended& a, const Extended& b);
-Extended difference(const Extended& a, const Extended& b);
-Extended product(const Extended& a, const Extended& b);
+Extended sum(Extended a, Extended b);
+Extended difference(Extended a, Extended b);
+Extended product(Extended a, Extended b);
 Extended from_double(double value);
-double to_double(const Extended& value);
+double to_double(Extended value);
 }  // namespace extended_general
 
 namespace extended_fast {
