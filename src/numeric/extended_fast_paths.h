@@ -50,12 +50,15 @@ inline bool both_finite(const Extended& a, const Extended& b) {
 
 // An exact value (-1)^negative * significand * 2^(exponent - 127), the significand's top bit
 // set, rounded to 64 bits with ties to even into `result`; false, leaving `result` alone, when
-// the value lies outside the normal range, where the precision shrinks or the result
-// overflows. Whether a chaotic orbit's value rounds up is a coin toss, so the rounding is
-// written without branches: a mispredicted branch would cost more than all of it.
+// the value lies outside the normal range, where the precision shrinks, or in its top binade,
+// where rounding up could overflow. Whether a chaotic orbit's value rounds up is a coin toss,
+// so the rounding is written without branches: a mispredicted branch would cost more than all
+// of it.
 COBWEB_ALWAYS_INLINE bool round_normal(bool negative, int exponent, wide::Uint128 significand,
                                        Extended& result) {
-    if (exponent < ExtendedParts::min_normal_exponent) {
+    constexpr int lowest = ExtendedParts::min_normal_exponent;
+    constexpr int highest = ExtendedParts::max_exponent - 1;
+    if (static_cast<unsigned>(exponent - lowest) > static_cast<unsigned>(highest - lowest)) {
         return false;
     }
     const std::uint64_t round_bit = significand.low >> 63;
@@ -64,11 +67,8 @@ COBWEB_ALWAYS_INLINE bool round_normal(bool negative, int exponent, wide::Uint12
         significand.high + (round_bit & (below_round_bit | (significand.high & 1U)));
     // All 64 bits were ones and rounded up: the result is 2^64, one binade up.
     const bool carried = kept == 0;
-    exponent += carried ? 1 : 0;
-    if (exponent > ExtendedParts::max_exponent) {
-        return false;
-    }
-    result = ExtendedParts::make(Kind::finite, negative, exponent, carried ? top_bit : kept);
+    result = ExtendedParts::make(Kind::finite, negative, exponent + (carried ? 1 : 0),
+                                 carried ? top_bit : kept);
     return true;
 }
 
@@ -132,11 +132,12 @@ COBWEB_ALWAYS_INLINE bool sum(const Extended& a, const Extended& b, bool negate_
                         normalized, result);
 }
 
-// The nearest double, ties to even, for a value whose exponent lies in double's normal range
-// and which does not round up to infinity.
+// The nearest double, ties to even, for a value whose exponent lies in double's normal range.
 COBWEB_ALWAYS_INLINE bool to_double(const Extended& value, double& result) {
+    // Below double's top binade, so that rounding up cannot overflow.
     const int exponent = ExtendedParts::exponent(value);
-    if (ExtendedParts::kind(value) != Kind::finite || exponent < -1022 || exponent > 1023) {
+    if (ExtendedParts::kind(value) != Kind::finite ||
+        static_cast<unsigned>(exponent + 1022) > 2044U) {
         return false;
     }
     const std::uint64_t mantissa = ExtendedParts::mantissa(value);
@@ -147,9 +148,6 @@ COBWEB_ALWAYS_INLINE bool to_double(const Extended& value, double& result) {
     const std::uint64_t rounded = kept + (round_bit & (below_round_bit | (kept & 1U)));
     const int carried = static_cast<int>(rounded >> 53);
     const int biased = exponent + 1023 + carried;
-    if (biased > 2046) {
-        return false;
-    }
     const std::uint64_t sign = ExtendedParts::negative(value) ? top_bit : 0;
     // Shifting 2^53 down would give 2^52, whose bits below the implicit one are zero anyway.
     const std::uint64_t fraction = rounded & ((std::uint64_t{1} << 52) - 1);
