@@ -137,7 +137,8 @@ TEST(Lyapunov, MeanOfTheLogarithmsOfTheFactors) {
          std::nullopt},
     };
     for (const Case& c : cases) {
-        const double expected = c.expected.value_or(reference_exponent(c.w, c.values));
+        const double expected =
+            c.expected.has_value() ? *c.expected : reference_exponent(c.w, c.values);
         const double found = lyapunov_exponent(c.w, c.values);
         if (std::isinf(expected)) {
             EXPECT_EQ(found, expected) << c.shows;
