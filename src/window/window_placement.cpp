@@ -44,8 +44,9 @@ Span fitted_span(int start, int length, int low, int room, double scale) {
         --fitted_length;
     }
     int fitted_start = moved_into(start, fitted_length, low, room);
-    // Ends at most one logical pixel too far; at `low` the span starts on the area's first
-    // device pixel and its length fits, so this stops there at the latest.
+    // Offsets count from the area's start, the screen's edge where no panel lies before it.
+    // At `low` the span starts on the area's first device pixel and its length fits, so this
+    // stops there at the latest.
     while (fitted_start > low &&
            device_pixels(fitted_start - low, scale) + device_pixels(fitted_length, scale) >
                device_room) {
