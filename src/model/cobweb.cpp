@@ -31,8 +31,8 @@ void stroke_to(Surface& surface, const PlotState& state, double x, double y) {
 
 }  // namespace
 
-void cobweb_command(const PlotState& state, int start_position, Surface& surface,
-                    HistoryList& history, const NumberFormat& format) {
+CobwebEnd cobweb_command(const PlotState& state, int start_position, Surface& surface,
+                         HistoryList& history, const NumberFormat& format) {
     history.clear();
     history.append("History");
     double x = start_from_position(start_position);
@@ -61,6 +61,7 @@ void cobweb_command(const PlotState& state, int start_position, Surface& surface
     if (step == max_steps) {
         history.append("Abruch, Ende des Arrays");
     }
+    return {step, repeated};
 }
 
 }  // namespace cobweb

@@ -13,6 +13,14 @@ struct TTracePoint {
     double y;
 };
 
+// How a cobweb run ended: after `steps` steps, with a repetition at the last of them or, when
+// `repeated` is false, at the end of the array (1500 steps). A repetition at step 1500 is both
+// and says repeated.
+struct CobwebEnd {
+    int steps;
+    bool repeated;
+};
+
 // Clears the history, writes "History", and iterates x -> growth(x) from
 // x0 = start_position / 100. Each step draws a white vertical stroke to the curve and a
 // horizontal stroke to the diagonal and writes "n x: <x> y: <y>" (six decimals). It stops
@@ -22,8 +30,9 @@ struct TTracePoint {
 // line is "1 x: 0.500000 y: 0.750000". Throws EDivByZero before drawing anything when no graph has
 // set a scale, and EInvalidOp when a diverging point leaves the 64-bit pixel range; what was drawn
 // and written stays.
-// The step lines' numbers are written in `format`.
-void cobweb_command(const PlotState& state, int start_position, Surface& surface,
-                    HistoryList& history, const NumberFormat& format = NumberFormat{});
+// The step lines' numbers are written in `format`. Returns how the run ended: from x0 = 1 with any
+// rate it is {2, true}, as step 2 meets the point (1, 1) of step 1 again.
+CobwebEnd cobweb_command(const PlotState& state, int start_position, Surface& surface,
+                         HistoryList& history, const NumberFormat& format = NumberFormat{});
 
 }  // namespace cobweb

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "model/bar_scale.h"
 #include "model/cobweb.h"
@@ -52,15 +53,8 @@ Control* place(Control* control, const char* name, const QRect& geometry) {
     return control;
 }
 
-// A bar over the scale's positions, starting at the value 1.
 QScrollBar* make_bar(QWidget& content, const char* name, int top, const BarScale& scale) {
-    auto* bar = place(new PositionBar(&content), name, QRect(0, top, 369, 16));
-    // The maximum first: a position beyond the old maximum would be cut back to it.
-    bar->setRange(0, scale.max_position);
-    bar->setValue(scale.positions_per_unit);
-    bar->setSingleStep(1);
-    bar->setPageStep(scale.page_step);
-    return bar;
+    return place(new PositionBar(&content, scale), name, QRect(0, top, 369, 16));
 }
 
 QLabel* make_label(QWidget& content, const char* name, int top, const char* caption) {
@@ -76,16 +70,22 @@ void set_caption(QLabel& label, const std::string& text) {
     label.adjustSize();
 }
 
-// pb shows the picture after every command, also after one that stopped with an error.
+// pb shows the picture after every command, also after one that stopped with an error, and
+// `describe` then says what it shows.
 class RepaintWhenDone {
 public:
-    explicit RepaintWhenDone(QWidget& widget) : widget_(widget) {}
-    ~RepaintWhenDone() { widget_.update(); }
+    RepaintWhenDone(QWidget& widget, std::function<void()> describe)
+        : widget_(widget), describe_(std::move(describe)) {}
+    ~RepaintWhenDone() {
+        widget_.update();
+        describe_();
+    }
     RepaintWhenDone(const RepaintWhenDone&) = delete;
     RepaintWhenDone& operator=(const RepaintWhenDone&) = delete;
 
 private:
     QWidget& widget_;
+    std::function<void()> describe_;
 };
 
 }  // namespace
@@ -125,6 +125,7 @@ TForm1::TForm1(ErrorReporter report, QWidget* parent)
     // initial positions: the cobweb then iterates the same map the graph draws.
     sb_xChange();
     sb_startxChange();
+    describe_plot();
     keep_on_screen(*this, window_position, content_size);
 }
 
@@ -189,9 +190,10 @@ void TForm1::sb_xChange() {
 }
 
 void TForm1::b_graphClick() {
-    const RepaintWhenDone repaint(*pb);
+    const RepaintWhenDone repaint(*pb, [this] { describe_plot(); });
     b_graph->setText(QString::fromStdString(graph_command(state_, sb_x->value(), number_format_)));
     plot_sequence(picture_, state_);
+    plot_description_.curve_drawn(rate_from_position(sb_x->value()));
 }
 
 void TForm1::sb_startxChange() {
@@ -200,9 +202,19 @@ void TForm1::sb_startxChange() {
 }
 
 void TForm1::b_zeichneClick() {
-    const RepaintWhenDone repaint(*pb);
+    const RepaintWhenDone repaint(*pb, [this] { describe_plot(); });
     MemoHistory history(*m_hist);
-    cobweb_command(state_, sb_startx->value(), picture_, history, number_format_);
+    plot_description_.cobweb_started(state_.stored_w, start_from_position(sb_startx->value()));
+    plot_description_.cobweb_ended(
+        cobweb_command(state_, sb_startx->value(), picture_, history, number_format_));
+}
+
+void TForm1::describe_plot() {
+    // A locale change can reach the window while it is still building its controls.
+    if (pb == nullptr) {
+        return;
+    }
+    pb->setAccessibleDescription(QString::fromStdString(plot_description_.text(number_format_)));
 }
 
 void TForm1::b_endClick() {
@@ -212,6 +224,7 @@ void TForm1::b_endClick() {
 void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange) {
         number_format_ = system_number_format();
+        describe_plot();
     }
     QWidget::changeEvent(event);
 }

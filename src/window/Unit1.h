@@ -6,8 +6,8 @@
 //   -> a command of cobweb_core (graph_command + plot_sequence, cobweb_command) on the one
 //      PlotState
 //   -> the off-screen RasterSurface picture, and the lines of m_hist through MemoHistory
-//   -> the screen: pb copies the picture when it repaints; m_hist shows the new lines when the
-//      handler ends.
+//   -> the screen: pb copies the picture when it repaints (and says in its accessible
+//      description what it shows); m_hist shows the new lines when the handler ends.
 // Copying and saving (SaveCopyActions: context menus and keys) only read the picture and
 // m_hist; they are no commands and change nothing.
 
@@ -19,6 +19,7 @@
 #include "text/number_format.h"
 #include "widgets/error_report.h"
 #include "widgets/file_chooser.h"
+#include "window/plot_description.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -60,6 +61,7 @@ private:
     void add_save_copy_actions();
     template <typename Sender, typename Signal>
     void connect_handler(Sender* sender, Signal signal, void (TForm1::*handler)());
+    void describe_plot();
 
     PlotBox* pb = nullptr;
     QLabel* l_w = nullptr;
@@ -76,6 +78,8 @@ private:
     ErrorReporter report_;
     PlotState state_;
     RasterSurface picture_;
+    // What pb shows, for assistive tools.
+    PlotDescription plot_description_;
     // How numbers are written: the locale's, read at start-up and again when it changes.
     NumberFormat number_format_ = system_number_format();
 };

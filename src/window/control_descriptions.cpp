@@ -47,6 +47,9 @@ void describe_controls(QWidget& content) {
             control->setToolTip(QString::fromUtf8(tip.text));
         }
     }
+    if (auto* plot = child<QWidget>(content, "pb")) {
+        plot->setAccessibleName(QStringLiteral("Plot"));
+    }
     for (const NamedBar& named : named_bars) {
         auto* bar = child<QWidget>(content, named.bar);
         auto* label = child<QLabel>(content, named.label);

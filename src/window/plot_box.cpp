@@ -1,14 +1,34 @@
 #include "window/plot_box.h"
 
+#include <QAccessibleWidget>
 #include <QImage>
 #include <QPainter>
 
 namespace cobweb {
+namespace {
+
+// A screen reader would otherwise pass the plot over as a nameless filler. Its name and its
+// description, which says what it shows now, are the widget's accessible ones.
+QAccessibleInterface* plot_box_interface(const QString&, QObject* object) {
+    auto* box = dynamic_cast<PlotBox*>(object);
+    return box != nullptr ? new QAccessibleWidget(box, QAccessible::Graphic) : nullptr;
+}
+
+void install_plot_box_accessible() {
+    static const bool installed = [] {
+        QAccessible::installFactory(plot_box_interface);
+        return true;
+    }();
+    static_cast<void>(installed);
+}
+
+}  // namespace
 
 PlotBox::PlotBox(const RasterSurface& picture, QWidget* parent)
     : QWidget(parent), picture_(picture) {
     // Every pixel is painted from the picture, so nothing behind it needs drawing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    install_plot_box_accessible();
 }
 
 void PlotBox::paintEvent(QPaintEvent* /*event*/) {

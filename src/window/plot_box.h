@@ -9,7 +9,8 @@ namespace cobweb {
 // The window's drawing area pb: shows the off-screen picture the commands draw into, pixel for
 // pixel at 440 x 440 logical pixels. Painting only copies the picture, so covering the window
 // or an error box never loses the plot. On a high-density screen each picture pixel becomes a
-// block of sharp screen pixels, never a blurred one.
+// block of sharp screen pixels, never a blurred one. Assistive tools see it as a graphic with
+// the widget's accessible name and description.
 class PlotBox : public QWidget {
 public:
     PlotBox(const RasterSurface& picture, QWidget* parent);

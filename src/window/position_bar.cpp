@@ -8,12 +8,20 @@
 
 namespace cobweb {
 
-PositionBar::PositionBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
+PositionBar::PositionBar(QWidget* parent, const BarScale& scale)
+    : QScrollBar(Qt::Horizontal, parent), scale_(scale) {
+    // Before the first value is set: a change of value tells assistive tools, which then ask
+    // for the bar's interface once and keep it.
+    install_position_bar_accessible();
+    // The maximum first: a position beyond the old maximum would be cut back to it.
+    setRange(0, scale.max_position);
+    setValue(scale.positions_per_unit);
+    setSingleStep(1);
+    setPageStep(scale.page_step);
     setFocusPolicy(Qt::StrongFocus);
     // A scroll bar inverts its controls by default, which sends Left toward the maximum on a
     // focused horizontal bar.
     setInvertedControls(false);
-    install_position_bar_accessible();
 }
 
 void PositionBar::keyPressEvent(QKeyEvent* event) {

@@ -2,6 +2,8 @@
 
 #include <QScrollBar>
 
+#include "model/bar_scale.h"
+
 namespace cobweb {
 
 // A horizontal scroll bar that takes keyboard focus and moves the way a classic desktop scroll
@@ -10,11 +12,15 @@ namespace cobweb {
 // toolkit's direction: rolling down (back) moves toward the maximum.
 // While it has the keyboard focus the bar draws the style's focus frame inside its edge,
 // since the arrow keys then act on it and a plain scroll bar looks the same either way.
-// Assistive tools read the bar by its accessible name, and as its value the text its label
-// (the QLabel whose buddy it is) shows after the caption: "2.900" for "w: 2.900".
+// The bar's positions are those of `scale`, starting at the value 1. Assistive tools read the
+// bar by its accessible name, as its text the one its label (the QLabel whose buddy it is)
+// shows after the caption ("2.900" for "w: 2.900"), and as its numeric value the value the
+// label shows (2.9 at position 580 of the rate bar), within the scale's range and step.
 class PositionBar : public QScrollBar {
 public:
-    explicit PositionBar(QWidget* parent);
+    PositionBar(QWidget* parent, const BarScale& scale);
+
+    const BarScale& scale() const { return scale_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -23,6 +29,8 @@ protected:
 
 private:
     void draw_focus_mark();
+
+    const BarScale& scale_;
 };
 
 }  // namespace cobweb

@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QScrollBar>
+#include <cmath>
 
 #include "window/position_bar.h"
 
@@ -25,10 +26,11 @@ const QLabel* label_of(const QScrollBar& bar) {
 }
 
 // A screen reader would otherwise say the raw position (580) where the user reads the value
-// (2.900); the label shows it in the locale's own decimal form.
+// (2.900): the numeric value is the one the label shows, and the text is the label's own, in
+// the locale's decimal form.
 class PositionBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    explicit PositionBarAccessible(QScrollBar* bar)
+    explicit PositionBarAccessible(PositionBar* bar)
         : QAccessibleWidget(bar, QAccessible::ScrollBar) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -45,14 +47,26 @@ public:
         return QAccessibleWidget::text(kind);
     }
 
-    QVariant currentValue() const override { return bar().value(); }
-    void setCurrentValue(const QVariant& value) override { bar().setValue(value.toInt()); }
-    QVariant maximumValue() const override { return bar().maximum(); }
-    QVariant minimumValue() const override { return bar().minimum(); }
-    QVariant minimumStepSize() const override { return bar().singleStep(); }
+    QVariant currentValue() const override { return value_at(bar().value()); }
+    // A value between two steps takes the nearer one; anything that is no number is ignored.
+    void setCurrentValue(const QVariant& value) override {
+        bool is_number = false;
+        const double number = value.toDouble(&is_number);
+        if (is_number && !std::isnan(number)) {
+            bar().setValue(nearest_position(bar().scale(), number));
+        }
+    }
+    QVariant maximumValue() const override { return value_at(bar().maximum()); }
+    QVariant minimumValue() const override { return value_at(bar().minimum()); }
+    QVariant minimumStepSize() const override { return value_at(bar().singleStep()); }
 
 private:
-    QScrollBar& bar() const { return *static_cast<QScrollBar*>(widget()); }
+    PositionBar& bar() const { return *static_cast<PositionBar*>(widget()); }
+
+    // The value a position shows, as the double nearest to it: 580 on the rate bar gives 2.9.
+    double value_at(int position) const {
+        return static_cast<double>(position) / bar().scale().positions_per_unit;
+    }
 
     // "w: 2.900" gives "2.900"; a label that shows no value yet ("w:") gives nothing.
     QString shown_value() const {

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 namespace cobweb {
 namespace {
@@ -16,6 +17,44 @@ int moved_into(int start, int length, int low, int room) {
     return std::max(low, std::min(start, low + room - length));
 }
 
+// A logical length or offset in device pixels, rounded as the toolkit rounds a window's
+// place and size: to the nearest, halves up.
+int device_pixels(int logical, double scale) {
+    return static_cast<int>(std::floor(logical * scale + 0.5));
+}
+
+// The device pixels an area of `logical_room` logical pixels surely spans. The toolkit made
+// the logical room by rounding the device room to the nearest, so the device room is at
+// least (logical_room - 1/2) * scale.
+int sure_device_room(int logical_room, double scale) {
+    return static_cast<int>(std::ceil((logical_room - 0.5) * scale));
+}
+
+struct Span {
+    int start;
+    int length;
+};
+
+// One axis of fitted_frame: the longest length up to the designed one whose device length
+// fits the room, placed as near the designed start as the device room allows.
+Span fitted_span(int start, int length, int low, int room, double scale) {
+    const int device_room = sure_device_room(room, scale);
+    int fitted_length = std::min(length, room);
+    while (fitted_length > 0 && device_pixels(fitted_length, scale) > device_room) {
+        --fitted_length;
+    }
+    int fitted_start = moved_into(start, fitted_length, low, room);
+    // Offsets count from the area's start, the screen's edge where no panel lies before it.
+    // At `low` the span starts on the area's first device pixel and its length fits, so this
+    // stops there at the latest.
+    while (fitted_start > low &&
+           device_pixels(fitted_start - low, scale) + device_pixels(fitted_length, scale) >
+               device_room) {
+        --fitted_start;
+    }
+    return {fitted_start, fitted_length};
+}
+
 QScreen* screen_at(QPoint position) {
     QScreen* screen = QGuiApplication::screenAt(position);
     return screen != nullptr ? screen : QGuiApplication::primaryScreen();
@@ -24,6 +63,11 @@ QScreen* screen_at(QPoint position) {
 QRect available_area(QPoint position) {
     const QScreen* screen = screen_at(position);
     return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
+double device_pixel_ratio(QPoint position) {
+    const QScreen* screen = screen_at(position);
+    return screen != nullptr ? screen->devicePixelRatio() : 1.0;
 }
 
 QMargins frame_of(const QWidget& window) {
@@ -39,7 +83,8 @@ void place(QWidget& window, QPoint position, QSize size) {
     }
     // Before the window system has framed the window, the frame counts as nothing.
     const QMargins frame = frame_of(window);
-    const QRect fitted = fitted_frame(QRect(position, size.grownBy(frame)), available);
+    const QRect fitted =
+        fitted_frame(QRect(position, size.grownBy(frame)), available, device_pixel_ratio(position));
     window.resize(fitted.size().shrunkBy(frame));
     // A window's position is that of its frame.
     window.move(fitted.topLeft());
@@ -65,7 +110,9 @@ public:
         } else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && shown_ &&
                    window.isVisible() && frame_of(window) != shown_frame_) {
             window.removeEventFilter(this);
-            if (!available_area(position_).contains(window.frameGeometry())) {
+            const QRect frame = window.frameGeometry();
+            if (fitted_frame(frame, available_area(position_), device_pixel_ratio(position_)) !=
+                frame) {
                 place(window, position_, size_);
             }
             deleteLater();
@@ -82,12 +129,12 @@ private:
 
 }  // namespace
 
-QRect fitted_frame(const QRect& designed, const QRect& available) {
-    const int width = std::min(designed.width(), available.width());
-    const int height = std::min(designed.height(), available.height());
-    return QRect(moved_into(designed.left(), width, available.left(), available.width()),
-                 moved_into(designed.top(), height, available.top(), available.height()), width,
-                 height);
+QRect fitted_frame(const QRect& designed, const QRect& available, double scale) {
+    const Span across =
+        fitted_span(designed.left(), designed.width(), available.left(), available.width(), scale);
+    const Span down =
+        fitted_span(designed.top(), designed.height(), available.top(), available.height(), scale);
+    return QRect(across.start, down.start, across.length, down.length);
 }
 
 void keep_on_screen(QWidget& window, QPoint position, QSize size) {

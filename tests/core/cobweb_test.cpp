@@ -229,6 +229,39 @@ TEST(CobwebArrayEnd, ChaoticOrbitStopsAfter1500Steps) {
     expect_lines(history, reference_history(rate_value(580), start_value(50)));
 }
 
+// What the command returns is what its history says: the number of the last step line, and
+// whether "Wiederholung" closes it.
+TEST(CobwebEnd, ReturnedEndMatchesTheHistory) {
+    const struct {
+        const char* name;
+        int rate_position;
+        int start_position;
+        CobwebEnd expected;
+    } runs[] = {
+        {"zero repeats the start point at step 1", 200, 0, {1, true}},
+        {"one repeats its own first point at step 2, for any rate", 17, 100, {2, true}},
+        {"a repetition at the last step is a repetition", 396, 94, {1500, true}},
+        {"the chaotic orbit ends with the array", 580, 50, {1500, false}},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.name);
+        PlotState state = after_graph(run.rate_position);
+        MemoryHistory history;
+        RecordingSurface surface;
+        const CobwebEnd end = cobweb_command(state, run.start_position, surface, history);
+        EXPECT_EQ(end.steps, run.expected.steps);
+        EXPECT_EQ(end.repeated, run.expected.repeated);
+        const bool repeated = std::find(history.lines.begin(), history.lines.end(),
+                                        "Wiederholung") != history.lines.end();
+        EXPECT_EQ(end.repeated, repeated);
+        const auto last_step = std::find_if(
+            history.lines.rbegin(), history.lines.rend(),
+            [](const std::string& line) { return line.find(" x: ") != std::string::npos; });
+        ASSERT_NE(last_step, history.lines.rend());
+        EXPECT_EQ(last_step->substr(0, last_step->find(' ')), std::to_string(end.steps));
+    }
+}
+
 // Near-misses at the fixed point one must not count: these runs come within rounding of an
 // earlier point many times before an exact repetition, late in the table.
 TEST(CobwebArrayEnd, LateExactRepetitionsAgreeWithThePlainScan) {

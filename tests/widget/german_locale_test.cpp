@@ -31,6 +31,8 @@ TEST_F(GermanLocaleTest, LabelsCaptionAndHistoryUseTheComma) {
     bar("sb_x")->setValue(200);
     click("b_graph");
     EXPECT_EQ(button("b_graph")->text(), "1,000");
+    QAccessibleInterface* plot = QAccessible::queryAccessibleInterface(control<QWidget>("pb"));
+    EXPECT_EQ(plot->text(QAccessible::Description), "Curve for w = 1,000");
     bar("sb_startx")->setValue(50);
     click("b_zeichne");
     const QStringList lines = history();
@@ -38,6 +40,10 @@ TEST_F(GermanLocaleTest, LabelsCaptionAndHistoryUseTheComma) {
     EXPECT_EQ(lines[0], "History");
     EXPECT_EQ(lines[1], "1 x: 0,500000 y: 0,750000");
     EXPECT_EQ(lines.back(), "Wiederholung");
+    const QString ending =
+        QStringLiteral("from x0 = 0,50, repetition at step ") + QString::number(lines.size() - 2);
+    EXPECT_TRUE(plot->text(QAccessible::Description).endsWith(ending))
+        << plot->text(QAccessible::Description).toStdString();
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
+#include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "form_fixture.h"
 
@@ -20,6 +23,13 @@ QAccessibleInterface* accessible(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget);
 }
 
+// Numbers a reader gets, at full precision when they differ.
+std::string full_precision(const QVariant& value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.17g", value.toDouble());
+    return text;
+}
+
 TEST_F(ReadableTest, BarsAreNamedAndReadTheValueTheirLabelShows) {
     struct Case {
         const char* bar;
@@ -27,10 +37,13 @@ TEST_F(ReadableTest, BarsAreNamedAndReadTheValueTheirLabelShows) {
         const char* name;
         int position;
         const char* value;
+        double number;  // the value as a reader's number: the double nearest to it
     };
-    for (const Case& expected : {Case{"sb_x", "l_w", "Growth rate w", 580, "2.900"},
-                                 Case{"sb_x", "l_w", "Growth rate w", 0, "0.000"},
-                                 Case{"sb_startx", "l_startx", "Start value x0", 57, "0.570"}}) {
+    for (const Case& expected :
+         {Case{"sb_x", "l_w", "Growth rate w", 580, "2.900", 2.9},
+          Case{"sb_x", "l_w", "Growth rate w", 0, "0.000", 0.0},
+          Case{"sb_x", "l_w", "Growth rate w", 1, "0.005", 0.005},
+          Case{"sb_startx", "l_startx", "Start value x0", 57, "0.570", 0.57}}) {
         QScrollBar* scroll = bar(expected.bar);
         scroll->setValue(expected.position);
         QAccessibleInterface* reader = accessible(scroll);
@@ -39,20 +52,97 @@ TEST_F(ReadableTest, BarsAreNamedAndReadTheValueTheirLabelShows) {
         EXPECT_EQ(reader->text(QAccessible::Name), expected.name) << expected.bar;
         EXPECT_EQ(reader->text(QAccessible::Value), expected.value) << expected.bar;
         ASSERT_NE(reader->valueInterface(), nullptr) << expected.bar;
-        EXPECT_EQ(reader->valueInterface()->currentValue().toInt(), expected.position);
+        const QVariant number = reader->valueInterface()->currentValue();
+        EXPECT_EQ(number.toDouble(), expected.number)
+            << expected.bar << " at " << expected.position << ": " << full_precision(number);
         EXPECT_EQ(label(expected.label)->buddy(), scroll) << expected.bar;
     }
 }
 
-TEST_F(ReadableTest, AReaderMovesABarAsTheUserWould) {
-    QAccessibleValueInterface* value = accessible(bar("sb_x"))->valueInterface();
-    ASSERT_NE(value, nullptr);
-    EXPECT_EQ(value->minimumValue().toInt(), 0);
-    EXPECT_EQ(value->maximumValue().toInt(), 600);
-    EXPECT_EQ(value->minimumStepSize().toInt(), 1);
-    value->setCurrentValue(500);
-    EXPECT_EQ(label("l_w")->text(), "w: 2.500");
-    EXPECT_EQ(form->plot_state().stored_w, 2.5);
+TEST_F(ReadableTest, ReadersGetTheRangeAndStepOfTheShownValues) {
+    struct Case {
+        const char* bar;
+        double minimum;
+        double maximum;
+        double step;
+    };
+    for (const Case& expected :
+         {Case{"sb_x", 0.0, 3.0, 0.005}, Case{"sb_startx", 0.0, 2.0, 0.01}}) {
+        QAccessibleValueInterface* value = accessible(bar(expected.bar))->valueInterface();
+        ASSERT_NE(value, nullptr) << expected.bar;
+        EXPECT_EQ(value->minimumValue().toDouble(), expected.minimum)
+            << expected.bar << ": " << full_precision(value->minimumValue());
+        EXPECT_EQ(value->maximumValue().toDouble(), expected.maximum)
+            << expected.bar << ": " << full_precision(value->maximumValue());
+        EXPECT_EQ(value->minimumStepSize().toDouble(), expected.step)
+            << expected.bar << ": " << full_precision(value->minimumStepSize());
+    }
+}
+
+TEST_F(ReadableTest, AReaderMovesABarAsTheUserWouldToTheNearestStep) {
+    struct Case {
+        const char* why;
+        const char* bar;
+        QVariant value;
+        int position;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"a shown value", "sb_x", 2.5, 500, "w: 2.500"},
+        {"between two steps, nearer the lower", "sb_x", 2.9024, 580, "w: 2.900"},
+        {"between two steps, nearer the upper", "sb_x", 2.9026, 581, "w: 2.905"},
+        {"beyond the maximum", "sb_x", 7.0, 600, "w: 3.000"},
+        {"below the minimum", "sb_startx", -1.0, 0, "x: 0.000"},
+        {"a number as text", "sb_startx", QStringLiteral("1.57"), 157, "x: 1.570"},
+    };
+    for (const Case& c : cases) {
+        accessible(bar(c.bar))->valueInterface()->setCurrentValue(c.value);
+        EXPECT_EQ(bar(c.bar)->value(), c.position) << c.why;
+        EXPECT_EQ(label(c.bar == std::string("sb_x") ? "l_w" : "l_startx")->text(), c.label)
+            << c.why;
+    }
+    EXPECT_EQ(form->plot_state().stored_w, 3.0) << "the rate the cobweb iterates follows the bar";
+    // What is no number leaves the bar where it is.
+    accessible(bar("sb_x"))->valueInterface()->setCurrentValue(QStringLiteral("fast"));
+    accessible(bar("sb_x"))->valueInterface()->setCurrentValue(std::nan(""));
+    EXPECT_EQ(bar("sb_x")->value(), 600);
+}
+
+// A reader's walk over the plot as the user draws: what pb says it shows after each command.
+TEST_F(ReadableTest, PlotIsANamedGraphicThatSaysWhatItShows) {
+    QAccessibleInterface* plot = accessible(control<QWidget>("pb"));
+    ASSERT_NE(plot, nullptr);
+    EXPECT_EQ(plot->role(), QAccessible::Graphic);
+    EXPECT_EQ(plot->text(QAccessible::Name), "Plot");
+    struct Step {
+        const char* action;
+        int rate_position;
+        int start_position;
+        const char* button;
+        const char* description;
+    };
+    const Step steps[] = {
+        {"a cobweb before any graph draws nothing", 200, 50, "b_zeichne", "Nothing drawn yet"},
+        {"the graph", 580, 50, "b_graph", "Curve for w = 2.900"},
+        {"a cobweb to the end of the array", 580, 50, "b_zeichne",
+         "Curve for w = 2.900 and cobweb from x0 = 0.50, stopped after 1500 steps"},
+        {"a second cobweb over the first", 580, 0, "b_zeichne",
+         "Curve for w = 2.900 and 2 cobwebs, the last from x0 = 0.00, repetition at step 1"},
+        {"a cobweb with another rate than the curve's", 200, 100, "b_zeichne",
+         "Curve for w = 2.900 and 3 cobwebs, the last for w = 1.000 from x0 = 1.00, "
+         "repetition at step 2"},
+        {"a new graph clears the cobwebs", 600, 100, "b_graph", "Curve for w = 3.000"},
+        {"a diverging cobweb stops with an error", 600, 200, "b_zeichne",
+         "Curve for w = 3.000 and cobweb from x0 = 2.00, cut short by an error"},
+    };
+    EXPECT_EQ(plot->text(QAccessible::Description), "Nothing drawn yet");
+    for (const Step& step : steps) {
+        bar("sb_x")->setValue(step.rate_position);
+        bar("sb_startx")->setValue(step.start_position);
+        click(step.button);
+        EXPECT_EQ(plot->text(QAccessible::Description), step.description) << step.action;
+    }
+    EXPECT_EQ(errors, QStringList({"Division durch Null", "Ungültige Gleitkommaoperation"}));
 }
 
 TEST_F(ReadableTest, EveryControlHasItsOwnToolTipWhichReadersGetAsDescription) {
@@ -64,7 +154,10 @@ TEST_F(ReadableTest, EveryControlHasItsOwnToolTipWhichReadersGetAsDescription) {
         EXPECT_FALSE(tip.isEmpty()) << name;
         EXPECT_FALSE(seen.contains(tip)) << name << " repeats " << tip.toStdString();
         seen.insert(tip);
-        EXPECT_EQ(accessible(widget)->text(QAccessible::Description), tip) << name;
+        // The plot's description says instead what it shows now.
+        if (name != std::string("pb")) {
+            EXPECT_EQ(accessible(widget)->text(QAccessible::Description), tip) << name;
+        }
     }
     EXPECT_TRUE(button("b_graph")->toolTip().startsWith("Draw the curve for this growth rate"));
 }

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "model/cobweb.h"
+#include "text/number_format.h"
+
+namespace cobweb {
+
+// What the plot pb shows, said in words for assistive tools, which cannot read a picture.
+// The window reports each command as it draws; text() says what is on the plot now.
+// Example in "." format: after curve_drawn(2.9), cobweb_started(2.9, 0.5) and
+// cobweb_ended({1500, false}) the text is
+// "Curve for w = 2.900 and cobweb from x0 = 0.50, stopped after 1500 steps".
+class PlotDescription {
+public:
+    // The graph command drew the curve for the rate w on a fresh plot: earlier cobwebs are gone.
+    void curve_drawn(double w);
+    // The cobweb command starts drawing with the rate w from the start value x0, over what is
+    // there. Before any curve the command draws nothing, so this changes nothing then.
+    void cobweb_started(double w, double x0);
+    // The cobweb that started last ended as `end`. Until then it counts as cut short by an
+    // error: what it drew stays on the plot.
+    void cobweb_ended(CobwebEnd end);
+
+    // "Nothing drawn yet"; "Curve for w = 2.900"; with a cobweb over the curve
+    // "Curve for w = 2.900 and cobweb from x0 = 0.50, " and how it ended ("repetition at
+    // step 41", "stopped after 1500 steps", "cut short by an error"); "and cobweb for
+    // w = 2.800 from ..." when the cobweb's rate is not the curve's; "and 3 cobwebs, the last
+    // from ..." when several are drawn over each other. Numbers are rounded as the bars'
+    // labels round them, to the bar's decimals, and written in `format`.
+    std::string text(const NumberFormat& format) const;
+
+private:
+    struct Cobweb {
+        double w;
+        double x0;
+        std::optional<CobwebEnd> end;
+    };
+
+    std::string cobweb_text(const NumberFormat& format) const;
+
+    std::optional<double> curve_w_;
+    int cobwebs_ = 0;
+    Cobweb last_{};
+};
+
+}  // namespace cobweb

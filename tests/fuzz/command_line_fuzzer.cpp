@@ -1,0 +1,176 @@
+// Whatever a user types: any byte string, cut into arguments at its NUL bytes, goes through the
+// option parser and, argument by argument, through the decimal reader of both bars. Each must
+// answer with a result or a message, write no file, and never crash, hang or trip a sanitizer.
+// A wrong answer stops the run like a crash, with what was wrong.
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "cli/bar_value.h"
+#include "cli/command_line_options.h"
+
+namespace cobweb {
+namespace {
+
+// An empty folder of the target's own, the working folder while the parsers run, so that any
+// file they wrote would show. Outside them the fuzzer keeps the folder it was started in, so
+// that relative corpus and artifact paths mean what they say.
+std::filesystem::path& empty_folder() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
+std::filesystem::path& started_in() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
+// A wrong answer ends the run as a crash does, in the folder the fuzzer started in, where it
+// writes the input that caused it.
+void require(bool holds, const char* what, const QString& detail = {}) {
+    if (!holds) {
+        std::fprintf(stderr, "wrong answer: %s: %s\n", what, detail.toUtf8().constData());
+        std::error_code ignored;
+        std::filesystem::current_path(started_in(), ignored);
+        std::abort();
+    }
+}
+
+// The arguments as the program receives them: the program's name, then the pieces between
+// NUL bytes, decoded as the toolkit decodes a process's arguments.
+QStringList arguments_from(const std::uint8_t* data, std::size_t size) {
+    QStringList arguments{QStringLiteral("cobweb")};
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= size; ++i) {
+        if (i == size || data[i] == 0) {
+            arguments.append(QString::fromLocal8Bit(reinterpret_cast<const char*>(data + start),
+                                                    static_cast<qsizetype>(i - start)));
+            start = i + 1;
+        }
+    }
+    return arguments;
+}
+
+// A decimal without sign, leading zeros of its whole part or trailing zeros of its fraction:
+// "002.900" and "2.9" both give "2.9", "0.0" gives "0".
+std::string canonical_decimal(std::string text) {
+    const std::size_t point = text.find('.');
+    std::string whole = text.substr(0, point);
+    std::string fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
+    whole.erase(0, whole.find_first_not_of('0'));
+    fraction.erase(fraction.find_last_not_of('0') + 1);
+    if (whole.empty()) {
+        whole = "0";
+    }
+    return fraction.empty() ? whole : whole + '.' + fraction;
+}
+
+// position / positions_per_unit written out exactly; every bar's step divides a power of ten.
+std::string position_decimal(int position, const BarScale& scale) {
+    constexpr long long millionths = 1'000'000;
+    const long long value = position * (millionths / scale.positions_per_unit);
+    std::string fraction = std::to_string(millionths + value % millionths).substr(1);
+    return canonical_decimal(std::to_string(value / millionths) + '.' + fraction);
+}
+
+// A position is only given for a text that is exactly the value it shows: digits with at
+// most one point, an optional sign, and the sign '-' only on zero.
+void check_bar(const QString& text, const BarOption& bar) {
+    const BarPosition result = bar_position(text, bar);
+    require(result.position.has_value() != !result.error.isEmpty(),
+            "a position or a message, never both or neither", text);
+    if (!result.position) {
+        require(result.error.startsWith(QString::fromLatin1(bar.option) + u' '),
+                "the message names its option", result.error);
+        return;
+    }
+    require(*result.position >= 0 && *result.position <= bar.scale.max_position,
+            "the position lies on the bar", text);
+    QString number = text;
+    if (number.startsWith(u'+') || number.startsWith(u'-')) {
+        number.remove(0, 1);
+    }
+    for (const QChar c : number) {
+        require(c == u'.' || (c >= u'0' && c <= u'9'), "only digits and a point", text);
+    }
+    const std::string value = canonical_decimal(number.toStdString());
+    require(value == position_decimal(*result.position, bar.scale),
+            "the text is exactly the position's value", text);
+    require(!text.startsWith(u'-') || value == "0", "no negative value but zero", text);
+}
+
+void check_parsed(const ParsedArguments& parsed, const QStringList& arguments) {
+    const QString shown = arguments.join(u' ');
+    switch (parsed.kind) {
+        case ParsedArguments::Kind::refused:
+            require(!parsed.text.isEmpty(), "a refusal says why", shown);
+            break;
+        case ParsedArguments::Kind::help:
+            require(!parsed.text.isEmpty(), "help has a text", shown);
+            break;
+        case ParsedArguments::Kind::version:
+            break;
+        case ParsedArguments::Kind::plot: {
+            const PlotRequest& request = parsed.request;
+            require(
+                request.rate_position >= 0 && request.rate_position <= rate_bar_scale.max_position,
+                "the rate lies on its bar", shown);
+            require(!request.start_position ||
+                        (*request.start_position >= 0 &&
+                         *request.start_position <= start_bar_scale.max_position),
+                    "the start lies on its bar", shown);
+            require(!request.picture_path.isEmpty() || !request.history_path.isEmpty(),
+                    "a plot writes something", shown);
+            require(request.picture_path != QStringLiteral("-"),
+                    "the picture never goes to standard output", shown);
+            break;
+        }
+    }
+}
+
+void parse(const QStringList& arguments) {
+    check_parsed(parse_arguments(arguments), arguments);
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        check_bar(arguments[i], rate_bar);
+        check_bar(arguments[i], start_bar);
+    }
+}
+
+}  // namespace
+}  // namespace cobweb
+
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+    using namespace cobweb;
+    // The parser runs inside an application object in the program, so it does here too.
+    static int argc = 1;
+    static char name[] = "cobweb";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication application(argc, argv);
+    started_in() = std::filesystem::current_path();
+    empty_folder() = std::filesystem::temp_directory_path() /
+                     ("cobweb-fuzz-" + std::to_string(QCoreApplication::applicationPid()));
+    std::filesystem::create_directories(empty_folder());
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove(empty_folder(), ignored);  // only while it is empty
+    });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace cobweb;
+    const QStringList arguments = arguments_from(data, size);
+    std::filesystem::current_path(empty_folder());
+    parse(arguments);
+    const bool nothing_written = std::filesystem::is_empty(empty_folder());
+    std::filesystem::current_path(started_in());
+    require(nothing_written, "no file is written", arguments.join(u' '));
+    return 0;
+}

@@ -1,0 +1,82 @@
+// What the plot says it shows, command by command, without a window.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "window/plot_description.h"
+
+namespace cobweb {
+namespace {
+
+struct DescriptionCase {
+    const char* what;
+    std::function<void(PlotDescription&)> commands;
+    NumberFormat format;
+    const char* expected;
+};
+
+const DescriptionCase cases[] = {
+    {"the header's example",
+     [](PlotDescription& plot) {
+         plot.curve_drawn(2.9);
+         plot.cobweb_started(2.9, 0.5);
+         plot.cobweb_ended({1500, false});
+     },
+     {},
+     "Curve for w = 2.900 and cobweb from x0 = 0.50, stopped after 1500 steps"},
+    {"nothing yet", [](PlotDescription&) {}, {}, "Nothing drawn yet"},
+    {"a cobweb before any curve draws nothing",
+     [](PlotDescription& plot) {
+         plot.cobweb_started(2.9, 0.5);
+         plot.cobweb_ended({3, true});
+     },
+     {},
+     "Nothing drawn yet"},
+    {"the locale's separator",
+     [](PlotDescription& plot) {
+         plot.curve_drawn(0.005);
+         plot.cobweb_started(0.005, 1.57);
+         plot.cobweb_ended({41, true});
+     },
+     NumberFormat::with_separator(","),
+     "Curve for w = 0,005 and cobweb from x0 = 1,57, repetition at step 41"},
+    {"an error before the end leaves a cut-short cobweb",
+     [](PlotDescription& plot) {
+         plot.curve_drawn(3.0);
+         plot.cobweb_started(3.0, 2.0);
+     },
+     {},
+     "Curve for w = 3.000 and cobweb from x0 = 2.00, cut short by an error"},
+    {"cobwebs pile up over the curve; the last one is described",
+     [](PlotDescription& plot) {
+         plot.curve_drawn(2.9);
+         plot.cobweb_started(2.9, 0.5);
+         plot.cobweb_ended({1500, false});
+         plot.cobweb_started(2.895, 0.0);
+         plot.cobweb_ended({1, true});
+     },
+     {},
+     "Curve for w = 2.900 and 2 cobwebs, the last for w = 2.895 from x0 = 0.00, "
+     "repetition at step 1"},
+    {"a new curve clears the cobwebs",
+     [](PlotDescription& plot) {
+         plot.curve_drawn(2.9);
+         plot.cobweb_started(2.9, 0.5);
+         plot.cobweb_ended({1500, false});
+         plot.curve_drawn(1.0);
+     },
+     {},
+     "Curve for w = 1.000"},
+};
+
+TEST(PlotDescription, SaysWhatThePlotShowsAfterEachCommand) {
+    for (const DescriptionCase& c : cases) {
+        PlotDescription plot;
+        c.commands(plot);
+        EXPECT_EQ(plot.text(c.format), c.expected) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace cobweb
