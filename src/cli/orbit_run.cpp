@@ -13,9 +13,6 @@
 namespace cobweb {
 namespace {
 
-// How many values the columns of one band may hold together: 64 MiB of doubles.
-constexpr std::int64_t band_value_budget = std::int64_t{1} << 23;
-
 unsigned worker_count(unsigned threads) {
     return threads != 0 ? threads : std::max(1U, std::thread::hardware_concurrency());
 }
@@ -68,7 +65,8 @@ void draw_band(DiagramImage& picture, int first, const std::vector<Orbit>& band)
 
 }  // namespace
 
-OrbitDiagramRun run_orbit_diagram(const OrbitDiagramRequest& request, unsigned threads) {
+OrbitDiagramRun run_orbit_diagram(const OrbitDiagramRequest& request, unsigned threads,
+                                  std::int64_t band_values) {
     const DiagramRequest& diagram = request.diagram;
     check_request(diagram);
     OrbitDiagramRun run;
@@ -81,7 +79,7 @@ OrbitDiagramRun run_orbit_diagram(const OrbitDiagramRequest& request, unsigned t
     // A column holds at most `steps` values: a cycle's (found by step `steps` at the latest)
     // or the last half of the orbit.
     const int band_columns = static_cast<int>(std::min<std::int64_t>(
-        std::max<std::int64_t>(band_value_budget / diagram.steps, workers), diagram.columns));
+        std::max<std::int64_t>(band_values / diagram.steps, workers), diagram.columns));
     for (int first = 0; first < diagram.columns; first += band_columns) {
         const int count = std::min(band_columns, diagram.columns - first);
         const std::vector<Orbit> band = compute_band(diagram, first, count, workers);
