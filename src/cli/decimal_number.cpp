@@ -63,6 +63,10 @@ std::optional<DecimalNumber> read_decimal(QStringView text) {
     return number;
 }
 
+QString decimal_point_hint(QStringView text) {
+    return text.contains(u',') ? QStringLiteral(" (write the decimal point as \".\")") : QString();
+}
+
 int compare(const DecimalNumber& a, const DecimalNumber& b) {
     if (a.is_zero() && b.is_zero()) {
         return 0;

@@ -2,6 +2,7 @@
 // A decimal number typed on the command line, kept as its digits so that it can be compared
 // exactly and rounded once.
 
+#include <QString>
 #include <QStringView>
 #include <optional>
 #include <string>
@@ -23,6 +24,10 @@ struct DecimalNumber {
 // Empty when `text` is not a plain decimal: "1e3", "0x1p0", "inf", " 1", "1,5", "." and ""
 // are not; "5.", ".5" and "+0" are.
 std::optional<DecimalNumber> read_decimal(QStringView text);
+
+// What to add to "is not a number" for a text that may use a comma as its decimal point:
+// " (write the decimal point as \".\")" when `text` holds a comma, else nothing.
+QString decimal_point_hint(QStringView text);
 
 // The exact order of the two values (negative, 0 or positive, as a - b); -0 equals 0.
 // Example: 3 and 3.0000000000000001 compare as 3 < 3.0000000000000001, although both round

@@ -8,14 +8,12 @@
 namespace cobweb {
 namespace {
 
-const QString comma_hint = QStringLiteral(" (write the decimal point as \".\")");
-
 QString refusal(const char* option, const QString& text, const QString& why) {
     return QString::fromLatin1(option) + u' ' + text + u' ' + why;
 }
 
 QString not_a_number(const char* option, const QString& text, const QString& what) {
-    return refusal(option, text, what + (text.contains(u',') ? comma_hint : QString()));
+    return refusal(option, text, what + decimal_point_hint(text));
 }
 
 DecimalNumber whole_number(int value) {
