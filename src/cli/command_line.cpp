@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "cli/command_line_options.h"
+#include "cli/interrupt_watch.h"
 #include "cli/orbit_run.h"
 #include "cli/plot_run.h"
 #include "cli/version.h"
@@ -109,16 +110,23 @@ int plot_into_files(const PlotRequest& request) {
 }
 
 int orbit_diagram_into_files(const OrbitDiagramRequest& request) {
+    // A long run stopped from outside ends through here; the watch outlives the opened files,
+    // so that a second signal cannot end the process before they are dropped.
+    const InterruptWatch interrupt;
     Outputs outputs(request.picture_path, request.table_path, "table");
     if (std::optional<QString> error = outputs.open()) {
         print_error(*error);
         return 2;
     }
-    const OrbitDiagramRun run = run_orbit_diagram(request);
+    const std::optional<OrbitDiagramRun> run = run_orbit_diagram(request, interrupt.token());
+    if (!run) {
+        print_error(QStringLiteral("Stopped; nothing was written"));
+        return 128 + interrupt.signal_number();
+    }
     const QByteArray picture =
-        png_bytes(run.picture.width, run.picture.height, run.picture.pixels.data());
+        png_bytes(run->picture.width, run->picture.height, run->picture.pixels.data());
     if (std::optional<QString> error =
-            outputs.write(picture, QByteArray::fromStdString(run.table))) {
+            outputs.write(picture, QByteArray::fromStdString(run->table))) {
         print_error(*error);
         return 2;
     }

@@ -49,15 +49,27 @@ void run_on_workers(unsigned workers, int count, const std::function<void(int)>&
     }
 }
 
-// Columns first .. first + count - 1 of the request, each computed on its own.
-std::vector<Orbit> compute_band(const DiagramRequest& request, int first, int count,
-                                unsigned workers) {
+// Thrown by a worker to stop the others taking columns.
+struct Stopped {};
+
+// Columns first .. first + count - 1 of the request, each computed on its own; nothing when
+// `stop` is requested first.
+std::optional<std::vector<Orbit>> compute_band(const DiagramRequest& request, int first, int count,
+                                               std::stop_token stop, unsigned workers) {
     std::vector<Orbit> band(static_cast<std::size_t>(count));
-    run_on_workers(workers, count, [&](int i) {
-        const double w =
-            column_rate(request.rate_low, request.rate_high, request.columns, first + i);
-        band[static_cast<std::size_t>(i)] = compute_orbit(w, request.start, request.steps);
-    });
+    try {
+        run_on_workers(workers, count, [&](int i) {
+            const double w =
+                column_rate(request.rate_low, request.rate_high, request.columns, first + i);
+            std::optional<Orbit> orbit = compute_orbit(w, request.start, request.steps, stop);
+            if (!orbit) {
+                throw Stopped{};
+            }
+            band[static_cast<std::size_t>(i)] = std::move(*orbit);
+        });
+    } catch (const Stopped&) {
+        return std::nullopt;
+    }
     return band;
 }
 
@@ -89,8 +101,9 @@ void draw_band(DiagramImage& picture, int first, std::vector<Orbit>& band, unsig
 
 }  // namespace
 
-OrbitDiagramRun run_orbit_diagram(const OrbitDiagramRequest& request, unsigned threads,
-                                  std::int64_t band_values) {
+std::optional<OrbitDiagramRun> run_orbit_diagram(const OrbitDiagramRequest& request,
+                                                 std::stop_token stop, unsigned threads,
+                                                 std::int64_t band_values) {
     const DiagramRequest& diagram = request.diagram;
     check_request(diagram);
     OrbitDiagramRun run;
@@ -106,7 +119,12 @@ OrbitDiagramRun run_orbit_diagram(const OrbitDiagramRequest& request, unsigned t
         std::max<std::int64_t>(band_values / diagram.steps, workers), diagram.columns));
     for (int first = 0; first < diagram.columns; first += band_columns) {
         const int count = std::min(band_columns, diagram.columns - first);
-        std::vector<Orbit> band = compute_band(diagram, first, count, workers);
+        std::optional<std::vector<Orbit>> computed =
+            compute_band(diagram, first, count, stop, workers);
+        if (!computed) {
+            return std::nullopt;
+        }
+        std::vector<Orbit>& band = *computed;
         for (const Orbit& orbit : band) {
             run.table += orbit_table_row(orbit);
         }

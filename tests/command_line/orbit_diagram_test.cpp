@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <stop_token>
 #include <string>
@@ -267,11 +270,13 @@ TEST(OrbitDiagramRun, BandsAndWorkersGiveTheCoresDiagram) {
         {"more workers than columns", 64, default_band_values},
     };
     for (const Case& c : cases) {
-        const OrbitDiagramRun run = run_orbit_diagram(request, c.threads, c.band_values);
-        EXPECT_EQ(run.picture.width, 37) << c.what;
-        EXPECT_EQ(run.picture.height, 64) << c.what;
-        EXPECT_TRUE(run.picture.pixels == picture.pixels) << c.what;
-        EXPECT_EQ(run.table, table) << c.what;
+        const std::optional<OrbitDiagramRun> run =
+            run_orbit_diagram(request, std::stop_token(), c.threads, c.band_values);
+        ASSERT_TRUE(run) << c.what;
+        EXPECT_EQ(run->picture.width, 37) << c.what;
+        EXPECT_EQ(run->picture.height, 64) << c.what;
+        EXPECT_TRUE(run->picture.pixels == picture.pixels) << c.what;
+        EXPECT_EQ(run->table, table) << c.what;
     }
 }
 
@@ -354,6 +359,48 @@ TEST_F(OrbitDiagramCommandTest, DefaultsDrawTheWholeRange) {
     ASSERT_EQ(result.exit_code, 0) << result.error.toStdString();
     EXPECT_EQ(written_files(), QStringList{"o.png"});
     EXPECT_EQ(QImage(folder.filePath("o.png")).size(), QSize(800, 500));
+}
+
+// Whether the process's main thread blocks `signal_number`, from its status in /proc: the
+// program blocks the signals it watches before it opens its outputs.
+bool blocks_signal(qint64 pid, int signal_number) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("SigBlk:")) {
+            const unsigned long long mask = line.mid(7).trimmed().toULongLong(nullptr, 16);
+            return (mask >> (signal_number - 1) & 1U) != 0;
+        }
+    }
+    return false;
+}
+
+// A run of many minutes, interrupted once it watches for the signal: it stops within moments,
+// says so, and leaves no file behind.
+TEST_F(OrbitDiagramCommandTest, InterruptedRunStopsAndWritesNothing) {
+    for (const int signal_number : {SIGINT, SIGTERM}) {
+        QProcess program;
+        program.setWorkingDirectory(folder.path());
+        // A shell running the tests in the background may have told its children to ignore
+        // Ctrl+C; this child should see it as from a terminal.
+        program.setChildProcessModifier([] { std::signal(SIGINT, SIG_DFL); });
+        program.start(QStringLiteral(COBWEB_EXECUTABLE),
+                      {"--orbit-diagram", "o.png", "--table", "t.csv", "--rates", "2.9:3",
+                       "--steps", "1000000", "--size", "8000x16"});
+        ASSERT_TRUE(program.waitForStarted());
+        while (!blocks_signal(program.processId(), signal_number) && !program.waitForFinished(10)) {
+        }
+        ASSERT_EQ(program.state(), QProcess::Running) << signal_number;
+        ASSERT_EQ(kill(static_cast<pid_t>(program.processId()), signal_number), 0);
+        ASSERT_TRUE(program.waitForFinished(60'000)) << signal_number;
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << signal_number;
+        EXPECT_EQ(program.exitCode(), 128 + signal_number);
+        EXPECT_EQ(QString::fromUtf8(program.readAllStandardError()),
+                  QStringLiteral("Stopped; nothing was written\n"));
+        EXPECT_TRUE(written_files().isEmpty()) << written_files().join(u' ').toStdString();
+    }
 }
 
 TEST_F(OrbitDiagramCommandTest, HelpDescribesTheOptions) {
