@@ -1,6 +1,8 @@
 #include "cli/command_line_options.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
 #include <array>
 
 #include "cli/bar_value.h"
@@ -79,6 +81,27 @@ QString option_name(const QCommandLineOption& option) {
     return QStringLiteral("--") + option.names().front();
 }
 
+// Whether two output paths name one file, so that the second write would replace the first:
+// the same absolute path once "." and ".." are resolved, or an existing file reached both ways
+// (through a link, say). "-" is standard output, not a file.
+bool same_file(const QString& a, const QString& b) {
+    if (a.isEmpty() || b.isEmpty() || a == QStringLiteral("-") || b == QStringLiteral("-")) {
+        return false;
+    }
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    if (QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath())) {
+        return true;
+    }
+    return first.exists() && second.exists() &&
+           first.canonicalFilePath() == second.canonicalFilePath();
+}
+
+QString same_file_refusal(const char* first, const char* second, const QString& path) {
+    return QStringLiteral("%1 and %2 name the same file: %3")
+        .arg(QLatin1String(first), QLatin1String(second), path);
+}
+
 ParsedArguments refused(const QString& why) {
     return {ParsedArguments::Kind::refused, {}, why, {}};
 }
@@ -124,6 +147,9 @@ ParsedArguments orbit_diagram_request(const QCommandLineParser& parser, const Op
             "--orbit-diagram needs a file name; only --table writes to standard output"));
     }
     request.table_path = parser.value(options.table);
+    if (same_file(request.picture_path, request.table_path)) {
+        return refused(same_file_refusal("--orbit-diagram", "--table", request.table_path));
+    }
     const OrbitSettingTexts texts{given(parser, options.rates), given(parser, options.start),
                                   given(parser, options.steps), given(parser, options.size)};
     if (std::optional<QString> error = read_orbit_settings(texts, request)) {
@@ -155,6 +181,9 @@ ParsedArguments plot_request(const QCommandLineParser& parser, const Options& op
     }
     parsed.request.picture_path = parser.value(options.picture);
     parsed.request.history_path = parser.value(options.history);
+    if (same_file(parsed.request.picture_path, parsed.request.history_path)) {
+        return refused(same_file_refusal("--picture", "--history", parsed.request.history_path));
+    }
     return parsed;
 }
 
