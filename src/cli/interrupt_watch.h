@@ -28,9 +28,11 @@ public:
     int signal_number() const { return signal_; }
 
 private:
-    void watch(std::stop_token done);
+    void watch();
 
     sigset_t watched_{};
+    int signal_fd_ = -1;  // the watched signals, readable once one came
+    int wake_fd_ = -1;    // written by the destructor to end the watcher at once
     sigset_t previous_mask_{};
     std::stop_source stop_;
     std::atomic<int> signal_{0};
