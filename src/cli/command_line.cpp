@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "cli/command_line_options.h"
+#include "cli/interrupt_watch.h"
+#include "cli/orbit_run.h"
 #include "cli/plot_run.h"
 #include "cli/version.h"
 #include "output/history_text.h"
@@ -35,23 +37,26 @@ QStringList history_lines(const PlotRun& run) {
     return lines;
 }
 
-// The requested files, opened before anything is computed so that an unusable path costs
-// nothing and leaves nothing behind.
+// The requested files, a picture and a text, opened before anything is computed so that an
+// unusable path costs nothing and leaves nothing behind. The text may go to standard output
+// instead; it is printed only once everything else was written.
 class Outputs {
 public:
-    explicit Outputs(const PlotRequest& request) {
-        if (!request.picture_path.isEmpty()) {
-            picture_.emplace(request.picture_path);
+    // `text_name` says what the text is, for the message when standard output fails.
+    Outputs(const QString& picture_path, const QString& text_path, const char* text_name)
+        : text_name_(QString::fromLatin1(text_name)) {
+        if (!picture_path.isEmpty()) {
+            picture_.emplace(picture_path);
         }
-        if (request.history_path == standard_output) {
-            history_to_standard_output_ = true;
-        } else if (!request.history_path.isEmpty()) {
-            history_.emplace(request.history_path);
+        if (text_path == standard_output) {
+            text_to_standard_output_ = true;
+        } else if (!text_path.isEmpty()) {
+            text_.emplace(text_path);
         }
     }
 
     std::optional<QString> open() {
-        for (std::optional<OutputFile>* file : {&picture_, &history_}) {
+        for (std::optional<OutputFile>* file : {&picture_, &text_}) {
             if (*file) {
                 if (std::optional<QString> error = (*file)->open()) {
                     return error;
@@ -61,43 +66,69 @@ public:
         return std::nullopt;
     }
 
-    std::optional<QString> write(const PlotRun& run) {
-        const QByteArray history = history_text(history_lines(run));
+    std::optional<QString> write(const QByteArray& picture, const QByteArray& text) {
         if (picture_) {
-            if (std::optional<QString> error = picture_->commit(png_bytes(run.picture))) {
+            if (std::optional<QString> error = picture_->commit(picture)) {
                 return error;
             }
         }
-        if (history_) {
-            return history_->commit(history);
+        if (text_) {
+            return text_->commit(text);
         }
-        if (history_to_standard_output_ && !print(stdout, history)) {
-            return QStringLiteral("Cannot write the history to standard output");
+        if (text_to_standard_output_ && !print(stdout, text)) {
+            return QStringLiteral("Cannot write the %1 to standard output").arg(text_name_);
         }
         return std::nullopt;
     }
 
 private:
+    QString text_name_;
     std::optional<OutputFile> picture_;
-    std::optional<OutputFile> history_;
-    bool history_to_standard_output_ = false;
+    std::optional<OutputFile> text_;
+    bool text_to_standard_output_ = false;
 };
 
 int plot_into_files(const PlotRequest& request) {
-    Outputs outputs(request);
+    Outputs outputs(request.picture_path, request.history_path, "history");
     if (std::optional<QString> error = outputs.open()) {
         print_error(*error);
         return 2;
     }
     const PlotRun run =
         run_plot(request.rate_position, request.start_position, system_number_format());
-    if (std::optional<QString> error = outputs.write(run)) {
+    const QByteArray picture =
+        request.picture_path.isEmpty() ? QByteArray() : png_bytes(run.picture);
+    if (std::optional<QString> error = outputs.write(picture, history_text(history_lines(run)))) {
         print_error(*error);
         return 2;
     }
     if (run.error) {
         print_error(QString::fromStdString(*run.error));
         return 1;
+    }
+    return 0;
+}
+
+int orbit_diagram_into_files(const OrbitDiagramRequest& request) {
+    // A long run stopped from outside ends through here; the watch outlives the opened files,
+    // so that a second signal cannot end the process before they are dropped.
+    const InterruptWatch interrupt;
+    Outputs outputs(request.picture_path, request.table_path, "table");
+    if (std::optional<QString> error = outputs.open()) {
+        print_error(*error);
+        return 2;
+    }
+    const std::optional<OrbitDiagramRun> run = run_orbit_diagram(request, interrupt.token());
+    if (!run) {
+        print_error(QStringLiteral("Stopped; nothing was written"));
+        return 128 + interrupt.signal_number();
+    }
+    const QByteArray picture =
+        png_bytes(run->picture.width, run->picture.height, run->picture.pixels.data());
+    if (std::optional<QString> error =
+            outputs.write(picture, QByteArray::fromStdString(run->table))) {
+        print_error(*error);
+        return 2;
     }
     return 0;
 }
@@ -121,6 +152,8 @@ int run_command_line(int argc, char* argv[]) {
         case ParsedArguments::Kind::refused:
             print_error(parsed.text);
             return 2;
+        case ParsedArguments::Kind::orbit_diagram:
+            return orbit_diagram_into_files(parsed.orbit_request);
         case ParsedArguments::Kind::plot:
             break;
     }

@@ -1,6 +1,9 @@
 #include "cli/command_line_options.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <array>
 
 #include "cli/bar_value.h"
 
@@ -19,7 +22,17 @@ const QString description = QStringLiteral(
     "arithmetic error (what was produced up to it is written, the message goes to standard\n"
     "error); 2 for bad arguments or an output that cannot be written (nothing is written).\n"
     "\n"
-    "Example: cobweb --rate 2.9 --start 0.5 --picture cobweb.png --history cobweb.txt");
+    "Example: cobweb --rate 2.9 --start 0.5 --picture cobweb.png --history cobweb.txt\n"
+    "\n"
+    "With --orbit-diagram it draws the orbit diagram instead: for each column's rate w the\n"
+    "values where the orbit from x0 ends (its cycle, or the last half of its steps), x from 0\n"
+    "at the bottom to 4/3 at the top, and with --table lists each column as CSV: w, kind\n"
+    "(cycle, none, diverges), period, repeat_step, x_min, x_max, lyapunov, rounding_period.\n"
+    "Its rates and start take any number of digits and are rounded to the nearest double.\n"
+    "It does not go with --rate, --picture or --history. Ctrl+C (or SIGTERM, SIGHUP) stops\n"
+    "it: nothing is written, and the exit status is 128 + the signal's number.\n"
+    "\n"
+    "Example: cobweb --orbit-diagram orbits.png --rates 2.8:3 --table orbits.csv");
 
 struct Options {
     QCommandLineOption rate{QStringLiteral("rate"),
@@ -28,7 +41,9 @@ struct Options {
                             QStringLiteral("w")};
     QCommandLineOption start{QStringLiteral("start"),
                              QStringLiteral("Start value x0, 0 to 2 in steps of 0.01, as the "
-                                            "start bar shows it; draws the cobweb. Needs --rate."),
+                                            "start bar shows it; draws the cobweb. Needs --rate. "
+                                            "For the orbit diagram any value 0 to 2 (default "
+                                            "0.5)."),
                              QStringLiteral("x0")};
     QCommandLineOption picture{QStringLiteral("picture"),
                                QStringLiteral("Writes the 440 x 440 picture as PNG to <file>."),
@@ -37,18 +52,66 @@ struct Options {
                                QStringLiteral("Writes the history's lines as UTF-8 text to "
                                               "<file>; - writes them to standard output."),
                                QStringLiteral("file")};
+    QCommandLineOption orbit_diagram{QStringLiteral("orbit-diagram"),
+                                     QStringLiteral("Draws the orbit diagram and writes it as PNG "
+                                                    "to <file>."),
+                                     QStringLiteral("file")};
+    QCommandLineOption rates{QStringLiteral("rates"),
+                             QStringLiteral("The orbit diagram's rates: its columns span A to B, "
+                                            "0 <= A < B <= 3 (default 0:3)."),
+                             QStringLiteral("A:B")};
+    QCommandLineOption steps{QStringLiteral("steps"),
+                             QStringLiteral("The orbit diagram's step limit per column, 2 to "
+                                            "1000000 (default 1500)."),
+                             QStringLiteral("N")};
+    QCommandLineOption size{QStringLiteral("size"),
+                            QStringLiteral("The orbit diagram's width (columns) and height in "
+                                           "pixels, each 16 to 8000 (default 800x500)."),
+                            QStringLiteral("WxH")};
+    QCommandLineOption table{QStringLiteral("table"),
+                             QStringLiteral("Writes the orbit diagram's columns as CSV to <file>; "
+                                            "- writes them to standard output."),
+                             QStringLiteral("file")};
+
+    std::array<const QCommandLineOption*, 9> all() const {
+        return {&rate, &start, &picture, &history, &orbit_diagram, &rates, &steps, &size, &table};
+    }
 };
 
+QString option_name(const QCommandLineOption& option) {
+    return QStringLiteral("--") + option.names().front();
+}
+
+// Whether two output paths name one file, so that the second write would replace the first:
+// the same absolute path once "." and ".." are resolved, or an existing file reached both ways
+// (through a link, say). "-" is standard output, not a file.
+bool same_file(const QString& a, const QString& b) {
+    if (a.isEmpty() || b.isEmpty() || a == QStringLiteral("-") || b == QStringLiteral("-")) {
+        return false;
+    }
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    if (QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath())) {
+        return true;
+    }
+    return first.exists() && second.exists() &&
+           first.canonicalFilePath() == second.canonicalFilePath();
+}
+
+QString same_file_refusal(const char* first, const char* second, const QString& path) {
+    return QStringLiteral("%1 and %2 name the same file: %3")
+        .arg(QLatin1String(first), QLatin1String(second), path);
+}
+
 ParsedArguments refused(const QString& why) {
-    return {ParsedArguments::Kind::refused, {}, why};
+    return {ParsedArguments::Kind::refused, {}, why, {}};
 }
 
 // Every option at most once, every file option with a name.
 std::optional<QString> misused_option(const QCommandLineParser& parser, const Options& options) {
-    for (const QCommandLineOption* option :
-         {&options.rate, &options.start, &options.picture, &options.history}) {
+    for (const QCommandLineOption* option : options.all()) {
         const QStringList values = parser.values(*option);
-        const QString name = QStringLiteral("--") + option->names().front();
+        const QString name = option_name(*option);
         if (values.size() > 1) {
             return name + QStringLiteral(" is given more than once");
         }
@@ -64,6 +127,38 @@ std::optional<QString> misused_option(const QCommandLineParser& parser, const Op
     return std::nullopt;
 }
 
+// The value given for `option`, or a null string when it is not given.
+QString given(const QCommandLineParser& parser, const QCommandLineOption& option) {
+    return parser.isSet(option) ? parser.value(option) : QString();
+}
+
+ParsedArguments orbit_diagram_request(const QCommandLineParser& parser, const Options& options) {
+    for (const QCommandLineOption* cobweb_option :
+         {&options.rate, &options.picture, &options.history}) {
+        if (parser.isSet(*cobweb_option)) {
+            return refused(option_name(*cobweb_option) +
+                           QStringLiteral(" does not go with --orbit-diagram"));
+        }
+    }
+    ParsedArguments parsed{ParsedArguments::Kind::orbit_diagram, {}, {}, {}};
+    OrbitDiagramRequest& request = parsed.orbit_request;
+    request.picture_path = parser.value(options.orbit_diagram);
+    if (request.picture_path == QStringLiteral("-")) {
+        return refused(QStringLiteral(
+            "--orbit-diagram needs a file name; only --table writes to standard output"));
+    }
+    request.table_path = parser.value(options.table);
+    if (same_file(request.picture_path, request.table_path)) {
+        return refused(same_file_refusal("--orbit-diagram", "--table", request.table_path));
+    }
+    const OrbitSettingTexts texts{given(parser, options.rates), given(parser, options.start),
+                                  given(parser, options.steps), given(parser, options.size)};
+    if (std::optional<QString> error = read_orbit_settings(texts, request)) {
+        return refused(*error);
+    }
+    return parsed;
+}
+
 ParsedArguments plot_request(const QCommandLineParser& parser, const Options& options) {
     if (!parser.isSet(options.rate)) {
         return refused(parser.isSet(options.start) ? QStringLiteral("--start needs --rate")
@@ -72,7 +167,7 @@ ParsedArguments plot_request(const QCommandLineParser& parser, const Options& op
     if (!parser.isSet(options.picture) && !parser.isSet(options.history)) {
         return refused(QStringLiteral("nothing to write: give --picture, --history or both"));
     }
-    ParsedArguments parsed{ParsedArguments::Kind::plot, {}, {}};
+    ParsedArguments parsed{ParsedArguments::Kind::plot, {}, {}, {}};
     const BarPosition rate = bar_position(parser.value(options.rate), rate_bar);
     if (!rate.position) {
         return refused(rate.error);
@@ -87,6 +182,9 @@ ParsedArguments plot_request(const QCommandLineParser& parser, const Options& op
     }
     parsed.request.picture_path = parser.value(options.picture);
     parsed.request.history_path = parser.value(options.history);
+    if (same_file(parsed.request.picture_path, parsed.request.history_path)) {
+        return refused(same_file_refusal("--picture", "--history", parsed.request.history_path));
+    }
     return parsed;
 }
 
@@ -98,15 +196,17 @@ ParsedArguments parse_arguments(const QStringList& arguments) {
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const Options options;
-    parser.addOptions({options.rate, options.start, options.picture, options.history});
+    for (const QCommandLineOption* option : options.all()) {
+        parser.addOption(*option);
+    }
     if (!parser.parse(arguments)) {
         return refused(parser.errorText());
     }
     if (parser.isSet(help)) {
-        return {ParsedArguments::Kind::help, {}, parser.helpText()};
+        return {ParsedArguments::Kind::help, {}, parser.helpText(), {}};
     }
     if (parser.isSet(version)) {
-        return {ParsedArguments::Kind::version, {}, {}};
+        return {ParsedArguments::Kind::version, {}, {}, {}};
     }
     if (!parser.positionalArguments().isEmpty()) {
         return refused(QStringLiteral("unexpected argument: ") +
@@ -114,6 +214,15 @@ ParsedArguments parse_arguments(const QStringList& arguments) {
     }
     if (std::optional<QString> misuse = misused_option(parser, options)) {
         return refused(*misuse);
+    }
+    if (parser.isSet(options.orbit_diagram)) {
+        return orbit_diagram_request(parser, options);
+    }
+    for (const QCommandLineOption* orbit_option :
+         {&options.rates, &options.steps, &options.size, &options.table}) {
+        if (parser.isSet(*orbit_option)) {
+            return refused(option_name(*orbit_option) + QStringLiteral(" needs --orbit-diagram"));
+        }
     }
     return plot_request(parser, options);
 }

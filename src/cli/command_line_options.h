@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "cli/orbit_options.h"
+
 namespace cobweb {
 
 struct PlotRequest {
@@ -15,17 +17,20 @@ struct PlotRequest {
 };
 
 struct ParsedArguments {
-    enum class Kind { help, version, plot, refused };
+    enum class Kind { help, version, plot, orbit_diagram, refused };
     Kind kind = Kind::refused;
     PlotRequest request;
     // The help text, or why the arguments were refused.
     QString text;
+    OrbitDiagramRequest orbit_request;
 };
 
 // Reads the program's arguments (the first is the program itself). Refuses unknown options,
 // missing or repeated values, values no bar can show, --start without --rate, and a request
 // that writes nothing. Example: {"cobweb", "--rate", "2.9", "--picture", "a.png"} asks for a
-// plot with rate position 580 and no cobweb.
+// plot with rate position 580 and no cobweb. The orbit diagram's options go only with
+// --orbit-diagram, the cobweb's (--rate, --picture, --history) only without it; --start is
+// the start of either.
 ParsedArguments parse_arguments(const QStringList& arguments);
 
 }  // namespace cobweb

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <QDir>
-#include <QFile>
+#include <QImage>
 #include <QImageReader>
-#include <QTemporaryDir>
 
-#include "support/run_program.h"
+#include "program_folder.h"
 
 namespace cobweb {
 namespace {
@@ -14,24 +12,7 @@ namespace {
 using testing::ProgramResult;
 using testing::run_program;
 
-class CommandLineTest : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
-
-    ProgramResult run(const QStringList& arguments, const QStringList& environment = {}) const {
-        return run_program(arguments, folder.path(), environment);
-    }
-    QStringList written_files() const {
-        return QDir(folder.path())
-            .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
-    }
-    QByteArray file_bytes(const char* name) const {
-        QFile file(folder.filePath(QString::fromLatin1(name)));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    QTemporaryDir folder;
-};
+using CommandLineTest = testing::ProgramFolderTest;
 
 TEST_F(CommandLineTest, BadArgumentsAreRefusedWithStatusTwoAndWriteNothing) {
     struct Case {

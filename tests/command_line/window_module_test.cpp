@@ -40,6 +40,7 @@ TEST(WindowModule, CommandLineRunsLoadNoGraphicsOrWindowLibrary) {
     const QStringList runs[] = {
         {"--version"},
         {"--rate", "2.9", "--start", "0.5", "--picture", "p.png", "--history", "h.txt"},
+        {"--orbit-diagram", "o.png", "--table", "t.csv", "--size", "64x64"},
     };
     for (const QStringList& arguments : runs) {
         const auto result = run_program(arguments, folder.path(), {"LD_DEBUG=files"});

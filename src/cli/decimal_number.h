@@ -1,0 +1,42 @@
+#pragma once
+// A decimal number typed on the command line, kept as its digits so that it can be compared
+// exactly and rounded once.
+
+#include <QString>
+#include <QStringView>
+#include <optional>
+#include <string>
+
+namespace cobweb {
+
+// The value of a plain decimal text: an optional sign, digits, at most one point, no exponent
+// and no spaces. The digits are kept without leading zeros in `whole` and without trailing
+// zeros in `fraction`, so equal values have equal members (apart from the sign of zero).
+// Example: "-007.250" has negative, whole "7" and fraction "25".
+struct DecimalNumber {
+    bool negative = false;
+    std::string whole;
+    std::string fraction;
+
+    bool is_zero() const { return whole.empty() && fraction.empty(); }
+};
+
+// Empty when `text` is not a plain decimal: "1e3", "0x1p0", "inf", " 1", "1,5", "." and ""
+// are not; "5.", ".5" and "+0" are.
+std::optional<DecimalNumber> read_decimal(QStringView text);
+
+// What to add to "is not a number" for a text that may use a comma as its decimal point:
+// " (write the decimal point as \".\")" when `text` holds a comma, else nothing.
+QString decimal_point_hint(QStringView text);
+
+// The exact order of the two values (negative, 0 or positive, as a - b); -0 equals 0.
+// Example: 3 and 3.0000000000000001 compare as 3 < 3.0000000000000001, although both round
+// to the same double.
+int compare(const DecimalNumber& a, const DecimalNumber& b);
+
+// The double nearest to the exact value, halves to even, whatever the locale and however many
+// digits; zero is +0 whatever its sign. Throws std::out_of_range beyond double's range.
+// Example: 0.1 gives 0x1.999999999999ap-4.
+double nearest_double(const DecimalNumber& number);
+
+}  // namespace cobweb

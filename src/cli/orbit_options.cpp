@@ -1,0 +1,150 @@
+#include "cli/orbit_options.h"
+
+#include <QStringList>
+
+#include "cli/decimal_number.h"
+#include "orbit/column_rates.h"
+
+namespace cobweb {
+namespace {
+
+QString refusal(const char* option, const QString& text, const QString& why) {
+    return QString::fromLatin1(option) + u' ' + text + u' ' + why;
+}
+
+QString not_a_number(const char* option, const QString& text, const QString& what) {
+    return refusal(option, text, what + decimal_point_hint(text));
+}
+
+DecimalNumber whole_number(int value) {
+    return *read_decimal(QString::number(value));
+}
+
+// A decimal within 0 .. maximum, compared exactly.
+bool within(const DecimalNumber& number, int maximum) {
+    return compare(number, whole_number(0)) >= 0 && compare(number, whole_number(maximum)) <= 0;
+}
+
+// A count typed as plain digits, or -1 when the text is not one. Counts with more digits than
+// any bound are returned as one past the largest bound, so they read as out of range.
+std::int64_t read_count(QStringView text) {
+    if (text.isEmpty()) {
+        return -1;
+    }
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9') {
+            return -1;
+        }
+    }
+    while (text.size() > 1 && text.front() == u'0') {
+        text = text.mid(1);
+    }
+    return text.size() > 9 ? orbit_steps_max + 1 : text.toLongLong();
+}
+
+std::optional<QString> read_rates(const QString& text, OrbitDiagramRequest& request) {
+    const QStringList parts = text.split(u':');
+    std::optional<DecimalNumber> low;
+    std::optional<DecimalNumber> high;
+    if (parts.size() == 2) {
+        low = read_decimal(parts[0]);
+        high = read_decimal(parts[1]);
+    }
+    if (!low || !high) {
+        return not_a_number("--rates", text, QStringLiteral("is not a range A:B of two numbers"));
+    }
+    if (!within(*low, orbit_rates_max) || !within(*high, orbit_rates_max)) {
+        return refusal("--rates", text,
+                       QStringLiteral("is out of range: 0 <= A < B <= %1").arg(orbit_rates_max));
+    }
+    if (compare(*low, *high) >= 0) {
+        return refusal("--rates", text, QStringLiteral("needs A < B"));
+    }
+    request.diagram.rate_low = nearest_double(*low);
+    request.diagram.rate_high = nearest_double(*high);
+    return std::nullopt;
+}
+
+std::optional<QString> read_start(const QString& text, OrbitDiagramRequest& request) {
+    const std::optional<DecimalNumber> start = read_decimal(text);
+    if (!start) {
+        return not_a_number("--start", text, QStringLiteral("is not a number"));
+    }
+    if (!within(*start, orbit_start_max)) {
+        return refusal("--start", text,
+                       QStringLiteral("is out of range: 0 to %1").arg(orbit_start_max));
+    }
+    request.diagram.start = nearest_double(*start);
+    return std::nullopt;
+}
+
+std::optional<QString> read_steps(const QString& text, OrbitDiagramRequest& request) {
+    const std::int64_t steps = read_count(text);
+    if (steps < 0) {
+        return refusal("--steps", text, QStringLiteral("is not a whole number"));
+    }
+    if (steps < orbit_steps_min || steps > orbit_steps_max) {
+        return refusal(
+            "--steps", text,
+            QStringLiteral("is out of range: %1 to %2").arg(orbit_steps_min).arg(orbit_steps_max));
+    }
+    request.diagram.steps = steps;
+    return std::nullopt;
+}
+
+std::optional<QString> read_size(const QString& text, OrbitDiagramRequest& request) {
+    const QStringList parts = text.split(u'x');
+    const std::int64_t width = parts.size() == 2 ? read_count(parts[0]) : -1;
+    const std::int64_t height = parts.size() == 2 ? read_count(parts[1]) : -1;
+    if (width < 0 || height < 0) {
+        return refusal("--size", text, QStringLiteral("is not WIDTHxHEIGHT in pixels"));
+    }
+    for (const std::int64_t pixels : {width, height}) {
+        if (pixels < orbit_size_min || pixels > orbit_size_max) {
+            return refusal("--size", text,
+                           QStringLiteral("is out of range: %1 to %2 pixels each way")
+                               .arg(orbit_size_min)
+                               .arg(orbit_size_max));
+        }
+    }
+    request.diagram.columns = static_cast<int>(width);
+    request.height = static_cast<int>(height);
+    return std::nullopt;
+}
+
+// Columns that would share a rate draw the same orbit twice and pretend to a resolution the
+// doubles do not have, so such a range is refused rather than drawn.
+std::optional<QString> check_resolution(const OrbitSettingTexts& texts,
+                                        const OrbitDiagramRequest& request) {
+    const DiagramRequest& diagram = request.diagram;
+    if (columns_resolvable(diagram.rate_low, diagram.rate_high, diagram.columns)) {
+        return std::nullopt;
+    }
+    return refusal("--rates", texts.rates,
+                   QStringLiteral("is too narrow for %1 columns: neighbouring columns would get "
+                                  "the same rate")
+                       .arg(diagram.columns));
+}
+
+}  // namespace
+
+std::optional<QString> read_orbit_settings(const OrbitSettingTexts& texts,
+                                           OrbitDiagramRequest& request) {
+    using Reader = std::optional<QString> (*)(const QString&, OrbitDiagramRequest&);
+    const std::pair<const QString*, Reader> readers[] = {
+        {&texts.rates, read_rates},
+        {&texts.start, read_start},
+        {&texts.steps, read_steps},
+        {&texts.size, read_size},
+    };
+    for (const auto& [text, reader] : readers) {
+        if (!text->isNull()) {
+            if (std::optional<QString> error = reader(*text, request)) {
+                return error;
+            }
+        }
+    }
+    return check_resolution(texts, request);
+}
+
+}  // namespace cobweb
