@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
-#include "model/plot_state.h"
+#include "model/growth_map.h"
 
 namespace cobweb {
 namespace {
@@ -14,9 +14,9 @@ constexpr int steps_between_stop_checks = 256;
 // The map for one rate, counting steps so that a stop request is seen soon.
 class OrbitStepper {
 public:
-    OrbitStepper(double w, std::stop_token stop) : w_(w), stop_(std::move(stop)) {}
+    OrbitStepper(double w, std::stop_token stop) : map_(w), stop_(std::move(stop)) {}
 
-    double next(double x) { return growth(w_, x); }
+    double next(double x) const { return map_(x); }
 
     // False once a stop is requested; looks only every few hundred calls.
     bool may_go_on() {
@@ -28,7 +28,7 @@ public:
     }
 
 private:
-    double w_;
+    GrowthMap map_;
     std::stop_token stop_;
     int until_check_ = steps_between_stop_checks;
 };
@@ -164,9 +164,10 @@ OrbitValues follow_orbit_with_table(double w, double x0, std::int64_t step_limit
     const auto key = [](double value) { return value + 0.0; };
     std::vector<double> orbit{x0};
     std::unordered_map<double, std::int64_t> first_met{{key(x0), 0}};
+    const GrowthMap map(w);
     double x = x0;
     for (std::int64_t step = 1; step <= step_limit; ++step) {
-        x = growth(w, x);
+        x = map(x);
         if (x < 0) {
             return diverges_at(step);
         }
