@@ -28,6 +28,19 @@ void expect_same_orbit(const Orbit& a, const Orbit& b, int column) {
         << column;
 }
 
+// Under user-mode emulation a new thread never starts on the machines we test on (qemu spins
+// in the new thread's set-up), so there the tests run the columns on the calling thread alone
+// and leave the tests of several workers to the native builds.
+#ifdef COBWEB_NO_THREADS_UNDER_EMULATION
+constexpr bool threads_available = false;
+#else
+constexpr bool threads_available = true;
+#endif
+
+unsigned workers(unsigned wanted) {
+    return threads_available ? wanted : 1U;
+}
+
 // Cycles, chaos and divergence side by side, so workers finish columns at different speeds.
 const DiagramRequest mixed{
     .rate_low = 1.8, .rate_high = 3.2, .start = 0.5, .steps = 1500, .columns = 97};
@@ -49,6 +62,9 @@ TEST(Diagram, EachColumnIsItsOwnOrbit) {
 }
 
 TEST(Diagram, SameResultWhateverTheNumberOfWorkers) {
+    if (!threads_available) {
+        GTEST_SKIP() << "no threads under emulation";
+    }
     const std::optional<std::vector<Orbit>> one = compute_diagram(mixed, {}, nullptr, 1);
     ASSERT_TRUE(one.has_value());
     for (const unsigned threads : {2U, 3U, 8U, 0U, 200U}) {
@@ -67,7 +83,7 @@ TEST(Diagram, StopBeforeTheStartGivesNothing) {
     std::stop_source stop;
     stop.request_stop();
     std::atomic<int> done{0};
-    EXPECT_FALSE(compute_diagram(mixed, stop.get_token(), &done, 3).has_value());
+    EXPECT_FALSE(compute_diagram(mixed, stop.get_token(), &done, workers(3)).has_value());
     EXPECT_EQ(done.load(), 0);
 }
 
@@ -75,6 +91,9 @@ TEST(Diagram, StopBeforeTheStartGivesNothing) {
 // limit so long that each alone would take seconds. The stop comes once a column is done, so
 // it meets the workers inside a column or between two.
 TEST(Diagram, StopWhileRunningGivesNothing) {
+    if (!threads_available) {
+        GTEST_SKIP() << "no threads under emulation";
+    }
     const DiagramRequest slow{
         .rate_low = 0.5, .rate_high = 3.0, .start = 0.3, .steps = 20'000'000, .columns = 40};
     std::stop_source stop;
