@@ -1,0 +1,113 @@
+// The diagram's columns on worker threads: the same orbits whatever the number of workers,
+// progress, stopping, and requests that cannot be computed.
+
+#include "orbit/diagram.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <thread>
+
+#include "orbit/column_rates.h"
+
+namespace cobweb {
+namespace {
+
+void expect_same_orbit(const Orbit& a, const Orbit& b, int column) {
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(a.w), std::bit_cast<std::uint64_t>(b.w)) << column;
+    EXPECT_EQ(a.kind, b.kind) << column;
+    EXPECT_EQ(a.period, b.period) << column;
+    EXPECT_EQ(a.rounding_period, b.rounding_period) << column;
+    EXPECT_EQ(a.repeat_step, b.repeat_step) << column;
+    EXPECT_EQ(a.values, b.values) << column;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(a.lyapunov), std::bit_cast<std::uint64_t>(b.lyapunov))
+        << column;
+}
+
+// Cycles, chaos and divergence side by side, so workers finish columns at different speeds.
+const DiagramRequest mixed{
+    .rate_low = 1.8, .rate_high = 3.2, .start = 0.5, .steps = 1500, .columns = 97};
+
+TEST(Diagram, EachColumnIsItsOwnOrbit) {
+    std::atomic<int> done{0};
+    const std::optional<std::vector<Orbit>> columns = compute_diagram(mixed, {}, &done, 1);
+    ASSERT_TRUE(columns.has_value());
+    ASSERT_EQ(columns->size(), 97U);
+    EXPECT_EQ(done.load(), 97);
+    bool kinds[3] = {};
+    for (int c = 0; c < mixed.columns; ++c) {
+        const double w = column_rate(mixed.rate_low, mixed.rate_high, mixed.columns, c);
+        expect_same_orbit((*columns)[static_cast<std::size_t>(c)],
+                          compute_orbit(w, mixed.start, mixed.steps), c);
+        kinds[static_cast<int>((*columns)[static_cast<std::size_t>(c)].kind)] = true;
+    }
+    EXPECT_TRUE(kinds[0] && kinds[1] && kinds[2]) << "every kind of column should come";
+}
+
+TEST(Diagram, SameResultWhateverTheNumberOfWorkers) {
+    const std::optional<std::vector<Orbit>> one = compute_diagram(mixed, {}, nullptr, 1);
+    ASSERT_TRUE(one.has_value());
+    for (const unsigned threads : {2U, 3U, 8U, 0U, 200U}) {
+        std::atomic<int> done{0};
+        const std::optional<std::vector<Orbit>> many = compute_diagram(mixed, {}, &done, threads);
+        ASSERT_TRUE(many.has_value()) << threads;
+        ASSERT_EQ(many->size(), one->size()) << threads;
+        EXPECT_EQ(done.load(), mixed.columns) << threads;
+        for (std::size_t c = 0; c < one->size(); ++c) {
+            expect_same_orbit((*many)[c], (*one)[c], static_cast<int>(c));
+        }
+    }
+}
+
+TEST(Diagram, StopBeforeTheStartGivesNothing) {
+    std::stop_source stop;
+    stop.request_stop();
+    std::atomic<int> done{0};
+    EXPECT_FALSE(compute_diagram(mixed, stop.get_token(), &done, 3).has_value());
+    EXPECT_EQ(done.load(), 0);
+}
+
+// The first columns settle on the fixed point within a few steps; the last are chaos with a
+// limit so long that each alone would take seconds. The stop comes once a column is done, so
+// it meets the workers inside a column or between two.
+TEST(Diagram, StopWhileRunningGivesNothing) {
+    const DiagramRequest slow{
+        .rate_low = 0.5, .rate_high = 3.0, .start = 0.3, .steps = 20'000'000, .columns = 40};
+    std::stop_source stop;
+    std::atomic<int> done{0};
+    std::jthread stopper([&] {
+        while (done.load() == 0) {
+            std::this_thread::yield();
+        }
+        stop.request_stop();
+    });
+    EXPECT_FALSE(compute_diagram(slow, stop.get_token(), &done, 2).has_value());
+    EXPECT_GE(done.load(), 1);
+    EXPECT_LT(done.load(), slow.columns);
+}
+
+TEST(Diagram, RefusesRequestsWithoutColumns) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* shows;
+        DiagramRequest request;
+    };
+    const Case cases[] = {
+        {"no columns", {.columns = 0}},
+        {"an empty rate range", {.rate_low = 2, .rate_high = 2}},
+        {"a reversed rate range", {.rate_low = 3, .rate_high = 2}},
+        {"negative rates", {.rate_low = -1, .rate_high = 2}},
+        {"a start that is no number", {.start = nan}},
+        {"too few steps", {.steps = 1}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_THROW(compute_diagram(c.request, {}), std::invalid_argument) << c.shows;
+    }
+}
+
+}  // namespace
+}  // namespace cobweb
