@@ -34,7 +34,8 @@ constexpr int progress_delay_ms = 200;
 constexpr int progress_poll_ms = 50;
 constexpr double wheel_zoom_in = 0.8;
 constexpr double wheel_zoom_out = 1.25;
-constexpr int cursor_step_with_shift = 10;
+// A notice, the column's line wrapped once, and the note on a flat start.
+constexpr int text_line_rows = 4;
 
 double wheel_factor(int notches) {
     double factor = 1;
@@ -106,6 +107,10 @@ void OrbitDiagramWindow::build_controls() {
     text_line_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text_line_->setAccessibleName(QStringLiteral("Column details"));
     text_line_->setToolTip(QStringLiteral("The column under the pointer or the keyboard cursor"));
+    // A fixed height: a line that grew with its text would take rows from the picture, and a
+    // new size means a new computation.
+    text_line_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text_line_->setFixedHeight(text_line_->fontMetrics().lineSpacing() * text_line_rows);
 
     steps_ = new QSpinBox(this);
     steps_->setObjectName(QStringLiteral("steps"));
@@ -125,6 +130,10 @@ void OrbitDiagramWindow::build_controls() {
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("progress"));
     progress_->setAccessibleName(QStringLiteral("Columns computed"));
+    // Showing and hiding it must not move the picture, which would start a new computation.
+    QSizePolicy keeps_its_room = progress_->sizePolicy();
+    keeps_its_room.setRetainSizeWhenHidden(true);
+    progress_->setSizePolicy(keeps_its_room);
     progress_->hide();
     progress_delay_ = new QTimer(this);
     progress_delay_->setSingleShot(true);
