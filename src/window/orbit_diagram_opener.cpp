@@ -23,6 +23,10 @@ OrbitDiagramOpener::OrbitDiagramOpener(const Form& form, ErrorReporter report)
     form.form.installEventFilter(this);
 }
 
+OrbitDiagramOpener::~OrbitDiagramOpener() {
+    delete window_;
+}
+
 void OrbitDiagramOpener::open() {
     if (window_ == nullptr) {
         window_ = create_window();
@@ -41,9 +45,10 @@ void OrbitDiagramOpener::set_file_chooser(FileChooser chooser) {
 }
 
 OrbitDiagramWindow* OrbitDiagramOpener::create_window() {
-    // Form1's child, so it goes when Form1 goes; a window of its own all the same.
+    // Without a parent: a window of its own, not one the desktop keeps above Form1 as its
+    // dialog, and whose keys never mix with Form1's. The opener deletes it with Form1.
     auto* window = new OrbitDiagramWindow(
-        report_, [bar = &form_.sb_x](int position) { bar->setValue(position); }, &form_.form);
+        report_, [bar = &form_.sb_x](int position) { bar->setValue(position); });
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (choose_file_) {
         window->set_file_chooser(choose_file_);

@@ -16,6 +16,8 @@ class QScrollBar;
 namespace cobweb {
 
 class OrbitDiagramOpener : public QObject {
+    Q_OBJECT
+
 public:
     // The parts of Form1 the diagram uses; all of them outlive the opener.
     struct Form {
@@ -26,6 +28,8 @@ public:
     };
 
     OrbitDiagramOpener(const Form& form, ErrorReporter report);
+    // The diagram window goes with Form1.
+    ~OrbitDiagramOpener() override;
 
     // Opens the window, or raises and activates the open one.
     void open();

@@ -2,10 +2,14 @@
 
 #include <QApplication>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stop_token>
 
 #include "model/plot_state.h"
 #include "orbit/diagram.h"
+#include "window/orbit_diagram_opener.h"
 
 namespace cobweb {
 
@@ -16,6 +20,16 @@ CoreDiagram core_diagram(const DiagramRange& range, double start, std::int64_t s
     diagram.columns = *compute_diagram(request, std::stop_token{});
     diagram.image = render_orbit_diagram(diagram.columns, range.x_low, range.x_high, rows);
     return diagram;
+}
+
+int nearest_rate_position_exactly(double w) {
+    static_assert(std::numeric_limits<long double>::digits >= 61);
+    const long double scaled = static_cast<long double>(w) * 200.0L;
+    long double position = std::floor(scaled);
+    if (scaled - position >= 0.5L) {
+        position += 1;
+    }
+    return static_cast<int>(std::clamp(position, 0.0L, 600.0L));
 }
 
 bool wait_for_diagram(const OrbitDiagramWindow& window) {
@@ -41,8 +55,13 @@ OrbitDiagramWindow* DiagramTest::open_diagram() {
     return window;
 }
 
+OrbitDiagramWindow* diagram_of(const TForm1& form) {
+    const auto* opener = form.findChild<OrbitDiagramOpener*>();
+    return opener != nullptr ? opener->window() : nullptr;
+}
+
 OrbitDiagramWindow* DiagramTest::diagram() const {
-    return form->findChild<OrbitDiagramWindow*>(QStringLiteral("OrbitDiagram"));
+    return diagram_of(*form);
 }
 
 DiagramCanvas* DiagramTest::canvas() const {

@@ -23,6 +23,13 @@ struct CoreDiagram {
 CoreDiagram core_diagram(const DiagramRange& range, double start, std::int64_t steps, int columns,
                          int rows);
 
+// The rate bar position nearest to w, with the product w * 200 formed exactly: a double
+// times 200 needs 61 bits, which the x87's 64-bit long double holds.
+int nearest_rate_position_exactly(double w);
+
+// Form1's diagram window, or none while it is closed.
+OrbitDiagramWindow* diagram_of(const TForm1& form);
+
 // Spins the event loop until the window shows a finished diagram (false after a minute).
 bool wait_for_diagram(const OrbitDiagramWindow& window);
 

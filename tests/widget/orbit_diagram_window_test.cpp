@@ -31,15 +31,13 @@ QImage image_of(const DiagramImage& image) {
         .copy();
 }
 
-// The rate bar position nearest to w, with the product w * 200 formed exactly: a double
-// times 200 needs 61 bits, which the x87's 64-bit long double holds.
-int nearest_position_reference(double w) {
-    const long double scaled = static_cast<long double>(w) * 200.0L;
-    long double position = std::floor(scaled);
-    if (scaled - position >= 0.5L) {
-        position += 1;
+// How many diagram windows exist in the program.
+qsizetype diagram_windows() {
+    qsizetype count = 0;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        count += qobject_cast<OrbitDiagramWindow*>(window) != nullptr ? 1 : 0;
     }
-    return static_cast<int>(std::clamp(position, 0.0L, 600.0L));
+    return count;
 }
 
 class OrbitDiagramWindowTest : public DiagramTest {
@@ -76,12 +74,14 @@ TEST_F(OrbitDiagramWindowTest, CtrlDOpensOneWindowAndRaisesItAgain) {
     EXPECT_EQ(window->windowTitle(), "Orbit Diagram");
     EXPECT_FALSE(window->windowIcon().isNull());
     EXPECT_TRUE(window->isWindow());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
     EXPECT_EQ(QApplication::activeWindow(), window);
 
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     EXPECT_EQ(open_diagram(), window);
-    EXPECT_EQ(form->findChildren<OrbitDiagramWindow*>().size(), 1);
+    EXPECT_EQ(diagram_windows(), 1);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
     EXPECT_EQ(QApplication::activeWindow(), window);
 
     // Closed, it goes; opened again, it is a fresh one showing the same diagram.
@@ -89,7 +89,7 @@ TEST_F(OrbitDiagramWindowTest, CtrlDOpensOneWindowAndRaisesItAgain) {
     window->close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return closed.isNull(); }));
     open_diagram();
-    EXPECT_EQ(form->findChildren<OrbitDiagramWindow*>().size(), 1);
+    EXPECT_EQ(diagram_windows(), 1);
     expect_shows_core_diagram("reopened");
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
 }
@@ -154,7 +154,7 @@ TEST_F(OrbitDiagramWindowTest, ClickOnAColumnMovesTheRateBarAsTheUserWould) {
     ASSERT_TRUE(wait_for_diagram(*diagram()));
     for (const int column : {0, 1, 133, 400, columns() / 2, columns() - 1}) {
         const double w = column_rate(0, 3, columns(), column);
-        const int position = nearest_position_reference(w);
+        const int position = nearest_rate_position_exactly(w);
         QTest::mouseClick(canvas(), Qt::LeftButton, {}, picture_point(column, 20));
         EXPECT_EQ(bar("sb_x")->value(), position) << "column " << column;
         EXPECT_EQ(label("l_w")->text(),
@@ -282,7 +282,7 @@ TEST_F(OrbitDiagramWindowTest, KeyboardCursorMovesAndEnterMovesTheRateBar) {
     ASSERT_EQ(diagram()->cursor_column(), column);
     EXPECT_TRUE(text_line()->text().startsWith("w = ")) << text_line()->text().toStdString();
     press_in_diagram(canvas(), Qt::Key_Return);
-    const int position = nearest_position_reference(column_rate(0, 3, columns(), column));
+    const int position = nearest_rate_position_exactly(column_rate(0, 3, columns(), column));
     EXPECT_EQ(bar("sb_x")->value(), position);
     EXPECT_EQ(form->plot_state().stored_w, rate_from_position(position));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
@@ -343,6 +343,11 @@ TEST_F(OrbitDiagramWindowTest, ClosingForm1ClosesTheDiagram) {
     QPointer<OrbitDiagramWindow> window(open_diagram());
     click("b_end");
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 10'000));
+
+    open_form([this](const QString& message) { errors.append(message); });
+    window = open_diagram();
+    form.reset();
+    EXPECT_TRUE(window.isNull()) << "deleted with Form1";
 }
 
 TEST_F(OrbitDiagramWindowTest, ZoomBelowDoublesResolutionIsRefusedWithASay) {
