@@ -2,6 +2,7 @@
 // moving the rate bar from a column, zooming, the keyboard cursor, cancelling, and taking the
 // diagram out through the clipboard and files.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -92,6 +93,26 @@ TEST_F(OrbitDiagramWindowTest, CtrlDOpensOneWindowAndRaisesItAgain) {
     EXPECT_EQ(diagram_windows(), 1);
     expect_shows_core_diagram("reopened");
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
+TEST_F(OrbitDiagramWindowTest, NamedForScreenReadersWithTheTextLineAsItsDescription) {
+    open_diagram();
+    EXPECT_EQ(canvas()->accessibleName(), "Orbit diagram");
+    EXPECT_EQ(text_line()->accessibleName(), "Column details");
+    EXPECT_EQ(steps()->accessibleName(), "Steps N");
+    for (QWidget* control : {static_cast<QWidget*>(canvas()), static_cast<QWidget*>(text_line()),
+                             static_cast<QWidget*>(steps())}) {
+        EXPECT_FALSE(control->toolTip().isEmpty()) << control->objectName().toStdString();
+    }
+    EXPECT_TRUE(text_line()->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+    bar("sb_startx")->setValue(50);
+    ASSERT_TRUE(wait_for_diagram(*diagram()));
+    QTest::mouseMove(canvas(), picture_point(columns() / 2, 10));
+    EXPECT_TRUE(text_line()->text().startsWith("w = ")) << text_line()->text().toStdString();
+    EXPECT_EQ(text_line()->accessibleDescription(), text_line()->text());
+    const QAccessibleInterface* read = QAccessible::queryAccessibleInterface(text_line());
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->text(QAccessible::Description), text_line()->text());
 }
 
 TEST_F(OrbitDiagramWindowTest, PlotMenuOpensIt) {
