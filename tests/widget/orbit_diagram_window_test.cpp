@@ -115,6 +115,21 @@ TEST_F(OrbitDiagramWindowTest, NamedForScreenReadersWithTheTextLineAsItsDescript
     EXPECT_EQ(read->text(QAccessible::Description), text_line()->text());
 }
 
+TEST_F(OrbitDiagramWindowTest, CtrlDWorksWhereverTheFocusIsInForm1) {
+    for (const char* name : {"m_hist", "sb_startx", "b_graph", "b_end"}) {
+        QWidget* focus = control<QWidget>(name);
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_D, Qt::ControlModifier);
+        ASSERT_NE(diagram(), nullptr) << name;
+        EXPECT_TRUE(QTest::qWaitForWindowActive(diagram())) << name;
+        diagram()->close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return diagram() == nullptr; })) << name;
+    }
+    EXPECT_EQ(memo()->toPlainText(), "History") << "the memo took no key";
+}
+
 TEST_F(OrbitDiagramWindowTest, PlotMenuOpensIt) {
     use_context_menu(control<QWidget>("pb"), QStringLiteral("Orbit Diagram…"));
     ASSERT_NE(diagram(), nullptr);
