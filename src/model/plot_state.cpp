@@ -1,6 +1,7 @@
 #include "model/plot_state.h"
 
 #include "model/bar_scale.h"
+#include "model/growth_map.h"
 #include "numeric/extended.h"
 
 namespace cobweb {
@@ -10,13 +11,7 @@ double growth(const PlotState& state, double x) {
 }
 
 double growth(double rate, double x) {
-    const Extended w(rate);
-    const Extended ex(x);
-    const Extended a = Extended(1) + w;
-    const Extended b = ex * w;
-    const Extended c = a - b;
-    const Extended r = c * ex;
-    return r.to_double();
+    return GrowthMap(rate)(x);
 }
 
 double rate_from_position(int position) {

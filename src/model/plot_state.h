@@ -23,7 +23,8 @@ struct PlotState {
 double growth(const PlotState& state, double x);
 
 // The same map for any rate: growth(state, x) is growth(state.stored_w, x). Computations that
-// iterate many rates (the orbit diagram) call this one, so both share every rounding.
+// iterate many rates (the orbit diagram) call this one, or GrowthMap (growth_map.h) to iterate
+// one rate faster; all of them share every rounding.
 double growth(double w, double x);
 
 // Scroll-bar positions to model values: rate position 1 gives w = 0.005, start position 57

@@ -91,11 +91,11 @@ Extended add_signed(const Extended& a, const Extended& b, bool subtract) {
 
 }  // namespace
 
-Extended operator+(const Extended& a, const Extended& b) {
+Extended extended_general::sum(Extended a, Extended b) {
     return add_signed(a, b, false);
 }
 
-Extended operator-(const Extended& a, const Extended& b) {
+Extended extended_general::difference(Extended a, Extended b) {
     return add_signed(a, b, true);
 }
 

@@ -24,7 +24,7 @@ Extended from_magnitude(bool negative, std::uint64_t magnitude, int exponent_of_
                                magnitude << leading_zeros);
 }
 
-Extended from_double(double value) {
+Extended double_to_extended(double value) {
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
     const bool negative = (bits >> 63) != 0;
     const int biased = static_cast<int>((bits >> 52) & 0x7FFU);
@@ -116,7 +116,9 @@ std::optional<std::int64_t> to_int64_if_fits(const Extended& value, bool round_t
 
 }  // namespace
 
-Extended::Extended(double value) : Extended(from_double(value)) {}
+Extended extended_general::from_double(double value) {
+    return double_to_extended(value);
+}
 
 Extended::Extended(std::int64_t value) : Extended(from_int64(value)) {}
 
@@ -194,11 +196,12 @@ long double Extended::to_native() const {
 }
 #endif
 
-double Extended::to_double() const {
-    if (kind_ != Kind::finite) {
-        return pack_double(*this);
+double extended_general::to_double(Extended value) {
+    if (ExtendedParts::kind(value) != Kind::finite) {
+        return pack_double(value);
     }
-    const WideValue exact{negative_, exponent_, wide::Uint128{mantissa_, 0}, false};
+    const WideValue exact{ExtendedParts::negative(value), ExtendedParts::exponent(value),
+                          wide::Uint128{ExtendedParts::mantissa(value), 0}, false};
     return pack_double(round_to_format(exact, double_format));
 }
 

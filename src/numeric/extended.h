@@ -27,7 +27,7 @@ class Extended {
 public:
     // Zero. The conversions from double and from integers are exact.
     constexpr Extended() = default;
-    explicit Extended(double value);
+    inline explicit Extended(double value);
     explicit Extended(std::int64_t value);
     explicit Extended(int value) : Extended(static_cast<std::int64_t>(value)) {}
 
@@ -50,10 +50,11 @@ public:
 
     // Each rounds the exact result once to the nearest extended value, ties to even, like the
     // x87 at 64-bit precision. Example: 1 + 2^-64 is 1 (a tie, kept even); 1 + 3 * 2^-65 is
-    // 1 + 2^-63.
-    friend Extended operator+(const Extended& a, const Extended& b);
-    friend Extended operator-(const Extended& a, const Extended& b);
-    friend Extended operator*(const Extended& a, const Extended& b);
+    // 1 + 2^-63. The sum, the difference and the product are inline for the common case
+    // (extended_fast_paths.h), because the growth map runs them millions of times a picture.
+    friend inline Extended operator+(const Extended& a, const Extended& b);
+    friend inline Extended operator-(const Extended& a, const Extended& b);
+    friend inline Extended operator*(const Extended& a, const Extended& b);
     friend Extended operator/(const Extended& a, const Extended& b);
     friend Extended operator-(const Extended& a);
     // IEEE comparison: NaN is unordered and unequal to itself, -0 equals +0.
@@ -62,7 +63,7 @@ public:
 
     // Rounds to the nearest double, halves to even, with double's own subnormals and overflow
     // to infinity: the rounding at every store. Example: 1 + 2^-53 gives 1.
-    double to_double() const;
+    inline double to_double() const;
 
     bool is_finite() const {
         return kind_ == Kind::zero || kind_ == Kind::finite;
@@ -108,3 +109,7 @@ private:
 };
 
 }  // namespace cobweb
+
+// The inline fast paths of the operators and conversions, through the arithmetic's own access
+// to the parts.
+#include "numeric/extended_parts.h"

@@ -1,5 +1,6 @@
 #pragma once
-// How the arithmetic's files build and take apart an Extended. Not for use outside numeric/.
+// How the arithmetic's files build and take apart an Extended. Not for use outside numeric/;
+// extended.h includes it only for its inline fast paths, which it includes in turn.
 
 #include <cstdint>
 
@@ -38,3 +39,5 @@ struct ExtendedParts {
 };
 
 }  // namespace cobweb
+
+#include "numeric/extended_fast_paths.h"

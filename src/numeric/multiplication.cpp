@@ -56,7 +56,7 @@ Extended divide_finite(const Extended& a, const Extended& b, bool negative) {
 
 }  // namespace
 
-Extended operator*(const Extended& a, const Extended& b) {
+Extended extended_general::product(Extended a, Extended b) {
     if (is(a, Kind::nan)) {
         return a;
     }

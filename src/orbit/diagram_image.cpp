@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "numeric/extended.h"
 #include "orbit/natural_log.h"
@@ -29,8 +31,25 @@ std::uint32_t shade(int hits, std::size_t count) {
     return 0xFF000000U | grey << 16 | grey << 8 | grey;
 }
 
+// Most pixels hold one or a few of their column's values, and most columns have the same
+// number of values: each grey is worked out once per picture.
+class GreyCache {
+public:
+    std::uint32_t grey(int hits, std::size_t count) {
+        const auto key = std::pair(hits, count);
+        const auto known = greys_.find(key);
+        if (known != greys_.end()) {
+            return known->second;
+        }
+        return greys_.emplace(key, shade(hits, count)).first->second;
+    }
+
+private:
+    std::map<std::pair<int, std::size_t>, std::uint32_t> greys_;
+};
+
 void draw_column(DiagramImage& image, int column, const Orbit& orbit, const DiagramRows& rows,
-                 std::vector<int>& hits) {
+                 std::vector<int>& hits, GreyCache& greys) {
     const auto pixel = [&](int row) -> std::uint32_t& {
         return image.pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(image.width) +
                             static_cast<std::size_t>(column)];
@@ -49,8 +68,9 @@ void draw_column(DiagramImage& image, int column, const Orbit& orbit, const Diag
         }
     }
     for (int row = 0; row < image.height; ++row) {
-        if (hits[static_cast<std::size_t>(row)] > 0) {
-            pixel(row) = shade(hits[static_cast<std::size_t>(row)], orbit.values.size());
+        const int count = hits[static_cast<std::size_t>(row)];
+        if (count > 0) {
+            pixel(row) = greys.grey(count, orbit.values.size());
         }
     }
 }
@@ -66,8 +86,9 @@ DiagramImage render_orbit_diagram(const std::vector<Orbit>& columns, double x_lo
     image.pixels.assign(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(height),
                         background);
     std::vector<int> hits(static_cast<std::size_t>(height));
+    GreyCache greys;
     for (int column = 0; column < image.width; ++column) {
-        draw_column(image, column, columns[static_cast<std::size_t>(column)], rows, hits);
+        draw_column(image, column, columns[static_cast<std::size_t>(column)], rows, hits, greys);
     }
     return image;
 }

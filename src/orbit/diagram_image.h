@@ -16,8 +16,9 @@ struct DiagramImage {
     std::vector<std::uint32_t> pixels;  // row-major from the top row, 0xFFRRGGBB
 };
 
-// The default x range: every bounded orbit of the map with 0 <= w <= 3 stays at or below
-// (1 + w)^2 / (4w) <= 4/3, and 0 is its lower end.
+// The default x range: where the orbits end up for 0 <= w <= 3 lies in it. Up to w = 2 that
+// is the fixed point 1; beyond, cycles and chaos stay at or below the map's maximum
+// (1 + w)^2 / (4w), at most 4/3 for 1/3 <= w <= 3.
 inline constexpr double default_x_low = 0.0;
 inline constexpr double default_x_high = 4.0 / 3.0;
 

@@ -26,9 +26,19 @@ int DiagramRows::row_of(double value) const {
     if (!(boundaries_.front() <= value && value <= boundaries_.back())) {
         return -1;
     }
-    const auto above = std::upper_bound(boundaries_.begin(), boundaries_.end(), value);
+    // A guess in double arithmetic, then the exact boundaries decide: the guess is off by at
+    // most a band or so, so this costs a few comparisons where a binary search costs ten.
+    const double low = boundaries_.front();
+    const double span = boundaries_.back() - low;
+    const double guess = std::floor((value - low) / span * height());
+    int band = std::isfinite(guess) ? static_cast<int>(std::clamp(guess, 0.0, height() - 1.0)) : 0;
+    while (band > 0 && value < boundaries_[static_cast<std::size_t>(band)]) {
+        --band;
+    }
     // x_high itself lies at the last boundary and belongs to the top band.
-    const int band = std::min(static_cast<int>(above - boundaries_.begin()) - 1, height() - 1);
+    while (band < height() - 1 && value >= boundaries_[static_cast<std::size_t>(band) + 1]) {
+        ++band;
+    }
     return height() - 1 - band;
 }
 

@@ -1,6 +1,7 @@
 #include "orbit/range_point.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -68,19 +69,23 @@ public:
     }
 
     bool any_bit_below(int index) const {
-        for (int i = 0; i < index; ++i) {
-            if (bit(i)) {
+        const int whole_words = index / 32;
+        for (int i = 0; i < whole_words; ++i) {
+            if (words_[static_cast<std::size_t>(i)] != 0) {
                 return true;
             }
         }
-        return false;
+        const int rest = index % 32;
+        const std::uint32_t mask = (std::uint32_t{1} << rest) - 1;
+        return rest != 0 && (words_[static_cast<std::size_t>(whole_words)] & mask) != 0;
     }
 
     // The number of bits up to the highest set one; 0 for zero.
     int bit_length() const {
-        for (int i = bit_count; i-- > 0;) {
-            if (bit(i)) {
-                return i + 1;
+        for (int i = word_count; i-- > 0;) {
+            const std::uint32_t word = words_[static_cast<std::size_t>(i)];
+            if (word != 0) {
+                return 32 * i + std::bit_width(word);
             }
         }
         return 0;

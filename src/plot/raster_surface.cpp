@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "numeric/int128.h"
+
 namespace cobweb {
 namespace {
 
 // Line endpoints span the whole 64-bit range, so their differences need 65 bits and the
-// products in the clipping need up to 128: all of it is done in these two types.
-__extension__ typedef __int128 Wide;
-__extension__ typedef unsigned __int128 UWide;
+// products in the clipping up to 127: all of it is done in this type, whose arithmetic is that
+// of ordinary integers on every compiler.
+using Wide = wide::Int128;
 
 // The surface is square, so both axes of a line are clipped to the same range.
 static_assert(RasterSurface::width == RasterSurface::height);
@@ -56,8 +58,8 @@ struct Walk {
     Wide minor_start;
     int major_sign;
     int minor_sign;
-    UWide steps;
-    UWide rise;
+    Wide steps;  // >= 0
+    Wide rise;   // >= 0
     std::ptrdiff_t major_unit;
     std::ptrdiff_t minor_unit;
 };
@@ -69,8 +71,8 @@ Walk walk_of(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1)
     const Wide major = x_major ? dx : dy;
     const Wide minor = x_major ? dy : dx;
     constexpr std::ptrdiff_t row = RasterSurface::width;
-    return {x_major ? x0 : y0,       x_major ? y0 : x0,       sign_of(major),    sign_of(minor),
-            UWide(magnitude(major)), UWide(magnitude(minor)), x_major ? 1 : row, x_major ? row : 1};
+    return {x_major ? x0 : y0, x_major ? y0 : x0, sign_of(major),    sign_of(minor),
+            magnitude(major),  magnitude(minor),  x_major ? 1 : row, x_major ? row : 1};
 }
 
 // The visible part of a walk: `count` steps from pixel (major, minor), with the midpoint
@@ -88,8 +90,8 @@ struct Visible {
 // line lies `rest / steps` beyond that whole part there, so the offset at s is the integer
 // nearest to (rest + rise * s) / steps, ties down; it never exceeds span + 1, which keeps
 // every product below 2^75.
-Interval steps_with_offsets(const Walk& walk, UWide rest, Wide span, Interval inside) {
-    const Wide steps = Wide(walk.steps);
+Interval steps_with_offsets(const Walk& walk, Wide rest, Wide span, Interval inside) {
+    const Wide steps = walk.steps;
     const Wide lowest = std::min<Wide>(std::max<Wide>(inside.first, 0), span + 2);
     const Wide highest = std::min<Wide>(inside.last, span + 2);
     if (highest < lowest) {
@@ -98,8 +100,8 @@ Interval steps_with_offsets(const Walk& walk, UWide rest, Wide span, Interval in
     if (walk.rise == 0) {
         return {0, span};
     }
-    const Wide two_rise = 2 * Wide(walk.rise);
-    const Wide two_rest = 2 * Wide(rest);
+    const Wide two_rise = 2 * walk.rise;
+    const Wide two_rest = 2 * rest;
     // offset(s) >= k  <=>  2 * (rest + rise * s) > (2k - 1) * steps
     const Wide below_first = (2 * lowest - 1) * steps - two_rest;
     const Wide first = below_first < 0 ? 0 : below_first / two_rise + 1;
@@ -114,27 +116,27 @@ Interval steps_with_offsets(const Walk& walk, UWide rest, Wide span, Interval in
 // position of the ideal line at the first of them, those whose minor coordinate is inside.
 Visible visible_part(const Walk& walk) {
     const Interval major_steps =
-        offsets_inside(walk.major_start, walk.major_sign).intersect({0, Wide(walk.steps) - 1});
+        offsets_inside(walk.major_start, walk.major_sign).intersect({0, walk.steps - 1});
     if (major_steps.empty()) {
         return {};
     }
-    // Both factors are below 2^64, so the product fits.
-    const UWide product = walk.rise * UWide(major_steps.first);
-    const UWide whole = product / walk.steps;
-    const Wide minor_base = walk.minor_start + walk.minor_sign * Wide(whole);
+    // Both factors are below 2^64, and the first at most 2^63, so the product fits.
+    const Wide product = walk.rise * major_steps.first;
+    const Wide whole = product / walk.steps;
+    const Wide minor_base = walk.minor_start + walk.minor_sign * whole;
     const Interval steps =
         steps_with_offsets(walk, product % walk.steps, major_steps.last - major_steps.first,
                            offsets_inside(minor_base, walk.minor_sign));
     if (steps.empty()) {
         return {};
     }
-    const UWide position = product % walk.steps + walk.rise * UWide(steps.first);
-    const UWide twice = 2 * position + walk.steps - 1;
-    const UWide two_steps = 2 * walk.steps;
-    const Wide offset = Wide(twice / two_steps);
+    const Wide position = product % walk.steps + walk.rise * steps.first;
+    const Wide twice = 2 * position + walk.steps - 1;
+    const Wide two_steps = 2 * walk.steps;
+    const Wide offset = twice / two_steps;
     return {steps.last - steps.first + 1,
             walk.major_start + walk.major_sign * (major_steps.first + steps.first),
-            minor_base + walk.minor_sign * offset, Wide(twice % two_steps) - Wide(two_steps)};
+            minor_base + walk.minor_sign * offset, twice % two_steps - two_steps};
 }
 
 }  // namespace
@@ -179,13 +181,13 @@ void RasterSurface::line_to(std::int64_t x, std::int64_t y) {
     }
     const Visible visible = visible_part(walk);
     // Every step of the visible part lands inside, so the index stays within the raster.
-    std::ptrdiff_t index = static_cast<std::ptrdiff_t>(visible.major) * walk.major_unit +
-                           static_cast<std::ptrdiff_t>(visible.minor) * walk.minor_unit;
+    std::ptrdiff_t index = static_cast<std::ptrdiff_t>(visible.major.to_int64()) * walk.major_unit +
+                           static_cast<std::ptrdiff_t>(visible.minor.to_int64()) * walk.minor_unit;
     const std::ptrdiff_t major_stride = walk.major_sign * walk.major_unit;
     const std::ptrdiff_t minor_stride = walk.minor_sign * walk.minor_unit;
     // The textbook midpoint walk, over the visible steps only.
-    const Wide two_rise = 2 * Wide(walk.rise);
-    const Wide two_steps = 2 * Wide(walk.steps);
+    const Wide two_rise = 2 * walk.rise;
+    const Wide two_steps = 2 * walk.steps;
     Wide error = visible.error;
     const std::uint32_t color = opaque(pen_);
     for (Wide step = 0; step < visible.count; ++step) {

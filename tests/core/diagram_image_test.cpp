@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <random>
 #include <vector>
 
+#include "core/exact_reference.h"
 #include "core/full_precision.h"
+#include "support/test_support.h"
 
 namespace cobweb {
 namespace {
@@ -41,6 +46,44 @@ TEST(DiagramRows, RowOfAValue) {
     for (const Case& c : cases) {
         EXPECT_EQ(DiagramRows(c.x_low, c.x_high, c.height).row_of(c.value), c.expected_row)
             << c.shows << ": " << full_precision(c.value);
+    }
+}
+
+// Band k from the bottom holds lo + (hi - lo) k / H <= v < lo + (hi - lo) (k + 1) / H, and the
+// top band hi itself: k = floor((v - lo) H / (hi - lo)) in exact rationals.
+int reference_row(double x_low, double x_high, int height, double value) {
+    const mpq_class low = reference::exact(x_low);
+    const mpq_class high = reference::exact(x_high);
+    const mpq_class v = reference::exact(value);
+    if (v < low || v > high) {
+        return -1;
+    }
+    const mpq_class position = (v - low) * height / (high - low);
+    const mpz_class band = position.get_num() / position.get_den();  // both positive: floor
+    return height - 1 - std::min(static_cast<int>(band.get_si()), height - 1);
+}
+
+TEST(DiagramRows, AgreesWithExactRationalsOnRandomValues) {
+    std::mt19937_64 random(testing::test_seed("DiagramRows"));
+    std::uniform_int_distribution<int> heights(1, 2000);
+    std::uniform_int_distribution<int> shift(0, 48);
+    for (int i = 0; i < 300; ++i) {
+        const double x_low = std::uniform_real_distribution<double>(0, 1)(random);
+        // Ranges from a whole unit down to a few doubles.
+        const double x_high = x_low + std::ldexp(1.0, -shift(random)) * (1 + x_low);
+        const int height = heights(random);
+        const DiagramRows rows(x_low, x_high, height);
+        std::uniform_real_distribution<double> inside(x_low, x_high);
+        for (int j = 0; j < 50; ++j) {
+            // Values inside, a little outside and right at the band edges' neighbourhood.
+            double value = inside(random);
+            if (j % 5 == 0) {
+                value = std::nextafter(j % 10 == 0 ? x_low : x_high, j % 4 == 0 ? 0.0 : 2.0);
+            }
+            ASSERT_EQ(rows.row_of(value), reference_row(x_low, x_high, height, value))
+                << full_precision(x_low) << " .. " << full_precision(x_high) << ", " << height
+                << " rows: " << full_precision(value);
+        }
     }
 }
 

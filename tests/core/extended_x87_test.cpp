@@ -144,10 +144,10 @@ std::optional<std::int64_t> trunc_to_int64(const Twin& value) {
 
 std::optional<std::uint64_t> round_to_uint64(const Twin& value) {
     const long double rounded = std::nearbyint(value.hard);
-    const std::optional<std::uint64_t> hard =
-        (rounded >= 0.0L && rounded < two_to_64)
-            ? std::optional(static_cast<std::uint64_t>(rounded))
-            : std::nullopt;
+    std::optional<std::uint64_t> hard;
+    if (rounded >= 0.0L && rounded < two_to_64) {
+        hard = static_cast<std::uint64_t>(rounded);
+    }
     return compared("round to uint64", value, value.soft.round_to_uint64(), hard);
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/exact_reference.h"
 #include "core/full_precision.h"
+#include "model/growth_map.h"
 #include "model/plot_state.h"
 #include "support/test_support.h"
 
@@ -121,6 +122,36 @@ TEST(Growth, MatchesStepByStepReferenceOnSeededRandomValues) {
         }
     }
     EXPECT_EQ(failures, 0) << "seed " << seed;
+}
+
+// A GrowthMap step takes the inline fast paths and leaves them for the general operators where
+// one declines; these operands sit on the seams.
+TEST(GrowthMap, LeavesTheFastPathsWithoutChangingABit) {
+    struct Case {
+        const char* why;
+        double w;
+        double x;
+    } const cases[] = {
+        {"header example", 3.0, 2.0},
+        {"a zero start", 2.9, 0.0},
+        {"a negative zero start", 2.9, -0.0},
+        {"a subnormal start", 2.9, 0x1p-1074},
+        {"x * w too small to share a window with 1 + w", 2.9, 0x1p-80},
+        {"x * w just close enough to share it", 2.9, 0x1.8p-62},
+        {"1 + w - x * w cancels to zero", 1.0, 2.0},
+        {"a result below double's normal range", 0.5, 0x1p-1030},
+        {"a negative rate", -0.75, 0.3},
+        {"the rate zero", 0.0, 0.57},
+        {"a result near double's largest", 1.0, -0x1p511},
+    };
+    for (const Case& c : cases) {
+        const double actual = GrowthMap(c.w)(c.x);
+        const double expected = reference::growth(c.w, c.x);
+        EXPECT_TRUE(same_bits(actual, expected))
+            << c.why << ": w " << full_precision(c.w) << ", x " << full_precision(c.x) << "\n  "
+            << full_precision(actual) << ", expected " << full_precision(expected);
+    }
+    EXPECT_EQ(GrowthMap(3.0)(2.0), -4.0);
 }
 
 }  // namespace

@@ -1,0 +1,67 @@
+// The orbit diagram at its worst: 800 columns over the rates 2.6 .. 3 from x0 = 0.5, where
+// hardly a column repeats within 1500 steps, so each runs the limit twice (the search, then
+// the check for a cycle longer than the search could see) and keeps its last 750 values.
+
+#include <benchmark/benchmark.h>
+
+#include <thread>
+
+#include "orbit/diagram.h"
+#include "orbit/diagram_image.h"
+#include "orbit/orbit.h"
+#include "orbit/orbit_search.h"
+
+namespace cobweb {
+namespace {
+
+const DiagramRequest worst_case{
+    .rate_low = 2.6, .rate_high = 3.0, .start = 0.5, .steps = 1500, .columns = 800};
+
+void diagram_on(benchmark::State& state, unsigned threads) {
+    for (auto _ : state) {
+        auto columns = compute_diagram(worst_case, {}, nullptr, threads);
+        benchmark::DoNotOptimize(columns);
+    }
+}
+
+void BM_DiagramOneThread(benchmark::State& state) {
+    diagram_on(state, 1);
+}
+BENCHMARK(BM_DiagramOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DiagramAllThreads(benchmark::State& state) {
+    state.counters["threads"] = std::thread::hardware_concurrency();
+    diagram_on(state, 0);
+}
+BENCHMARK(BM_DiagramAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One chaotic column, without and with a table: the price of keeping memory to the shown
+// values.
+void BM_ColumnWithoutTable(benchmark::State& state) {
+    for (auto _ : state) {
+        auto values = follow_orbit(2.9, 0.5, 1500);
+        benchmark::DoNotOptimize(values);
+    }
+}
+BENCHMARK(BM_ColumnWithoutTable)->Unit(benchmark::kMicrosecond);
+
+void BM_ColumnWithTable(benchmark::State& state) {
+    for (auto _ : state) {
+        auto values = follow_orbit_with_table(2.9, 0.5, 1500);
+        benchmark::DoNotOptimize(values);
+    }
+}
+BENCHMARK(BM_ColumnWithTable)->Unit(benchmark::kMicrosecond);
+
+// The picture of the worst case at 800 x 600.
+void BM_RenderWorstCase(benchmark::State& state) {
+    const std::vector<Orbit> columns = *compute_diagram(worst_case, {}, nullptr, 0);
+    for (auto _ : state) {
+        auto image = render_orbit_diagram(columns, default_x_low, default_x_high, 600);
+        benchmark::DoNotOptimize(image);
+    }
+}
+BENCHMARK(BM_RenderWorstCase)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace cobweb
