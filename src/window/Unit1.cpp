@@ -18,6 +18,7 @@
 #include "window/control_descriptions.h"
 #include "widgets/guarded_handler.h"
 #include "window/memo_history.h"
+#include "window/orbit_diagram_opener.h"
 #include "window/plot_box.h"
 #include "window/position_bar.h"
 #include "window/save_copy_actions.h"
@@ -121,6 +122,7 @@ TForm1::TForm1(ErrorReporter report, QWidget* parent)
     set_tab_order();
     connect_handlers();
     add_save_copy_actions();
+    new OrbitDiagramOpener({*this, *pb, *sb_x, *sb_startx}, report_);
     // The labels and the stored rate start out as if both bars had just been moved to their
     // initial positions: the cobweb then iterates the same map the graph draws.
     sb_xChange();

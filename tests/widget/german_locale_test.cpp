@@ -4,6 +4,9 @@
 #include <QLocale>
 #include <QScrollBar>
 
+#include <QLabel>
+
+#include "diagram_fixture.h"
 #include "form_fixture.h"
 #include "output/locale_number_format.h"
 
@@ -44,6 +47,19 @@ TEST_F(GermanLocaleTest, LabelsCaptionAndHistoryUseTheComma) {
         QStringLiteral("from x0 = 0,50, repetition at step ") + QString::number(lines.size() - 2);
     EXPECT_TRUE(plot->text(QAccessible::Description).endsWith(ending))
         << plot->text(QAccessible::Description).toStdString();
+}
+
+using GermanDiagramTest = DiagramTest;
+
+TEST_F(GermanDiagramTest, DiagramTextLineUsesTheComma) {
+    bar("sb_x")->setValue(500);
+    bar("sb_startx")->setValue(50);
+    open_diagram();
+    press_in_diagram(canvas(), Qt::Key_Right);  // the cursor under the marker, w near 2.5
+    const QString line = diagram()->findChild<QLabel*>(QStringLiteral("text_line"))->text();
+    EXPECT_TRUE(line.startsWith("w = 2,")) << line.toStdString();
+    EXPECT_TRUE(line.contains("; values ")) << line.toStdString();
+    EXPECT_FALSE(line.contains(u'.')) << line.toStdString();
 }
 
 }  // namespace

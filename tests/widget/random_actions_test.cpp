@@ -1,14 +1,23 @@
-// Thousands of seeded random user actions on one window, each followed by a check of
-// everything the window shows against the core computed on its own.
+// Thousands of seeded random user actions on one window and its orbit diagram, each followed
+// by a check of everything the window shows against the core computed on its own.
 
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
 #include <QRegularExpression>
+#include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstdint>
 #include <random>
 
+#include "diagram_fixture.h"
 #include "form_fixture.h"
+#include "menu_file_helpers.h"
 #include "model/graph.h"
 #include "model/plot_state.h"
+#include "orbit/orbit_table.h"
+#include "output/png_file.h"
 #include "support/test_support.h"
 #include "text/number_text.h"
 
@@ -65,8 +74,122 @@ protected:
             move_bar("sb_startx");
         } else if (roll <= 70) {
             graph();
-        } else {
+        } else if (roll <= 91) {
             cobweb();
+        } else {
+            diagram_action();
+        }
+    }
+
+    OrbitDiagramWindow* diagram() const { return diagram_of(*form); }
+
+    // Opens the diagram by its key, small so that its computations stay short, with its saves
+    // going to the test's folder.
+    void open_diagram() {
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        // Form1's own saves are not among the actions: a save dialog would wait for a user.
+        form->set_file_chooser([this](const QString& caption, const QString&, const QString&) {
+            ADD_FAILURE() << "Form1 asked: " << caption.toStdString();
+            return QString();
+        });
+        QTest::keyClick(bar("sb_x"), Qt::Key_D, Qt::ControlModifier);
+        ASSERT_NE(diagram(), nullptr);
+        diagram()->resize(360, 300);
+        diagram()->set_file_chooser([this](const QString&, const QString&, const QString&) {
+            return folder_.filePath(QStringLiteral("saved"));
+        });
+    }
+
+    void diagram_key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        diagram()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(diagram()));
+        QWidget* canvas = diagram()->findChild<QWidget*>(QStringLiteral("diagram"));
+        canvas->setFocus();
+        ASSERT_EQ(QApplication::activeWindow(), diagram());
+        ASSERT_EQ(QApplication::focusWidget(), canvas);
+        QTest::keyClick(canvas, key, modifiers);
+    }
+
+    // One thing a user does in the diagram's window, checked against the core.
+    void diagram_action() {
+        if (diagram() == nullptr || pick(0, 9) == 0) {
+            open_diagram();
+        }
+        ASSERT_TRUE(wait_for_diagram(*diagram()));
+        const DiagramResult& shown = *diagram()->finished_result();
+        auto* canvas = diagram()->findChild<DiagramCanvas*>(QStringLiteral("diagram"));
+        const QRect area = canvas->picture_area();
+        const int column = pick(0, shown.image.width - 1);
+        const QPoint point = area.topLeft() + QPoint(column, pick(0, shown.image.height - 1));
+        switch (pick(0, 8)) {
+            case 0: {
+                QTest::mouseClick(canvas, Qt::LeftButton, {}, point);
+                const double w = shown.columns[static_cast<std::size_t>(column)].w;
+                EXPECT_EQ(bar("sb_x")->value(), nearest_rate_position_exactly(w)) << hex(w);
+                break;
+            }
+            case 1:
+                diagram_key(Qt::Key_Home);
+                EXPECT_EQ(diagram()->range(), whole_map());
+                break;
+            case 2:
+                diagram_key(Qt::Key_Backspace);
+                break;
+            case 3:
+                diagram_key(pick(0, 1) == 0 ? Qt::Key_Left : Qt::Key_Right,
+                            pick(0, 1) == 0 ? Qt::NoModifier : Qt::ShiftModifier);
+                EXPECT_GE(diagram()->cursor_column(), 0);
+                EXPECT_LT(diagram()->cursor_column(), shown.image.width);
+                break;
+            case 4:
+                diagram_key(Qt::Key_Return);
+                break;
+            case 5: {
+                const QPoint other =
+                    area.topLeft() + QPoint(pick(0, area.width() - 1), pick(0, area.height() - 1));
+                QTest::mousePress(canvas, Qt::LeftButton, {}, point);
+                QTest::mouseRelease(canvas, Qt::LeftButton, {}, other);
+                const DiagramRange range = diagram()->range();
+                EXPECT_FALSE(unresolvable_reason(range, area.width(), area.height()).has_value());
+                break;
+            }
+            case 6:
+            case 7:
+            case 8:
+                take_diagram_out(pick(6, 8));
+                break;
+        }
+    }
+
+    // Saves or copies the shown diagram and compares it with the core's own.
+    void take_diagram_out(int which) {
+        ASSERT_TRUE(wait_for_diagram(*diagram()));
+        const DiagramResult& shown = *diagram()->finished_result();
+        const CoreDiagram expected =
+            core_diagram(diagram()->range(), start_from_position(bar("sb_startx")->value()),
+                         diagram()->findChild<QSpinBox*>(QStringLiteral("steps"))->value(),
+                         shown.image.width, shown.image.height);
+        const QString saved = folder_.filePath(QStringLiteral("saved"));
+        QFile::remove(saved);
+        if (which == 6) {
+            diagram_key(Qt::Key_S, Qt::ControlModifier);
+            EXPECT_TRUE(file_bytes(saved) == png_bytes(expected.image.width, expected.image.height,
+                                                       expected.image.pixels.data()));
+        } else if (which == 7) {
+            diagram_key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+            std::string table = orbit_table_header();
+            for (const Orbit& orbit : expected.columns) {
+                table += orbit_table_row(orbit);
+            }
+            EXPECT_TRUE(file_bytes(saved) == QByteArray::fromStdString(table));
+        } else {
+            diagram_key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+            const QImage copied =
+                QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+            EXPECT_EQ(copied.size(), QSize(expected.image.width, expected.image.height));
+            EXPECT_TRUE(std::equal(expected.image.pixels.begin(), expected.image.pixels.end(),
+                                   reinterpret_cast<const std::uint32_t*>(copied.constBits())));
         }
     }
 
@@ -116,6 +239,7 @@ protected:
 
     std::mt19937 random_;
     bool last_run_failed_ = false;
+    QTemporaryDir folder_;
 };
 
 TEST_F(RandomActionsTest, WindowStaysConsistentThroughThousandsOfActions) {

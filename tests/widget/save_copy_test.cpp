@@ -19,57 +19,13 @@
 #include <csignal>
 
 #include "form_fixture.h"
+#include "menu_file_helpers.h"
 #include "output/history_text.h"
 #include "window/memo_history.h"
 #include "window/picture_image.h"
 
 namespace cobweb {
 namespace {
-
-// One menu entry as the user reads it: its text and, after a tab, the key it shows.
-QString entry(const QAction& action) {
-    if (action.isSeparator()) {
-        return QStringLiteral("----");
-    }
-    if (action.shortcut().isEmpty() || !action.isShortcutVisibleInContextMenu()) {
-        return action.text();
-    }
-    return action.text() + u'\t' + action.shortcut().toString(QKeySequence::PortableText);
-}
-
-QStringList entries(const QList<QAction*>& actions) {
-    QStringList texts;
-    for (const QAction* action : actions) {
-        texts.append(entry(*action));
-    }
-    return texts;
-}
-
-// Opens the context menu of `target` as a right click in its middle would, notes the menu's
-// entries, and clicks the entry whose text is `choice` (or closes the menu for an empty one).
-QStringList use_context_menu(QWidget* target, const QString& choice) {
-    QStringList seen;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr || !seen.isEmpty()) {
-            return;
-        }
-        seen = entries(menu->actions());
-        for (QAction* action : menu->actions()) {
-            if (!choice.isEmpty() && action->text() == choice) {
-                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-                return;
-            }
-        }
-        menu->close();
-    });
-    poll.start(10);
-    const QPoint middle = target->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, middle, target->mapToGlobal(middle));
-    QApplication::sendEvent(target, &event);
-    return seen;
-}
 
 // Everything a save or a copy must leave alone.
 struct WindowState {
@@ -83,34 +39,6 @@ struct WindowState {
                plot.scale_units == other.plot.scale_units;
     }
 };
-
-// Makes writing a file larger than `bytes` fail with "File too large", the way a full disk
-// fails a write: the process's file size limit, with its signal ignored, for this scope.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_handler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previous_handler_)(int) = nullptr;
-};
-
-QByteArray file_bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class SaveCopyTest : public FormTest {
 protected:
@@ -161,7 +89,8 @@ protected:
 
 TEST_F(SaveCopyTest, PlotMenuOffersCopyAndSaveWithTheirKeys) {
     EXPECT_EQ(use_context_menu(pb(), {}),
-              (QStringList{"Copy Picture\tCtrl+Shift+C", "Save Picture As…\tCtrl+S"}));
+              (QStringList{"Copy Picture\tCtrl+Shift+C", "Save Picture As…\tCtrl+S",
+                           "Orbit Diagram…\tCtrl+D"}));
 }
 
 TEST_F(SaveCopyTest, HistoryMenuIsTheStandardMenuPlusSaveHistory) {

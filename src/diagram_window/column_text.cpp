@@ -1,0 +1,79 @@
+#include "diagram_window/column_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+#include "model/bar_scale.h"
+#include "orbit/orbit_description.h"
+#include "output/suggested_file_name.h"
+#include "text/number_text.h"
+
+namespace cobweb {
+namespace {
+
+std::string exponent_text(double exponent, const NumberFormat& format) {
+    if (std::isinf(exponent)) {
+        return exponent < 0 ? "-\u221E" : "\u221E";
+    }
+    return fixed_text(exponent, 18, 6, format);
+}
+
+std::string values_text(const Orbit& orbit, const NumberFormat& format) {
+    std::string text;
+    for (const double value : orbit.values) {
+        if (!text.empty()) {
+            text += "; ";
+        }
+        text += round_trip_text(value, format);
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string round_trip_text(double value, const NumberFormat& format) {
+    char buffer[64];
+    const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    std::string text(buffer, written.ec == std::errc() ? written.ptr : buffer);
+    if (const std::size_t point = text.find('.'); point != std::string::npos) {
+        text.replace(point, 1, format.decimal_separator);
+    }
+    return text;
+}
+
+std::string column_text(const Orbit& orbit, std::int64_t steps, const NumberFormat& format) {
+    std::string text =
+        "w = " + round_trip_text(orbit.w, format) + ": " + describe_orbit(orbit, steps);
+    if (orbit.kind == OrbitKind::diverges) {
+        return text;
+    }
+    text += "; Lyapunov exponent " + exponent_text(orbit.lyapunov, format);
+    if (orbit.kind == OrbitKind::cycle && orbit.period <= listed_cycle_period &&
+        !orbit.values.empty()) {
+        text += "; values " + values_text(orbit, format);
+    }
+    return text;
+}
+
+std::string flat_start_note(double x0, const NumberFormat& format) {
+    if (x0 != 0 && x0 != 1) {
+        return {};
+    }
+    const std::string value = fixed_text(x0, 4, 0, format);
+    return "From x0 = " + value + " every rate stays at " + value +
+           ", so the diagram is a single flat line; move the start bar to change it.";
+}
+
+std::string suggested_diagram_name(double rate_low, double rate_high, int start_position,
+                                   const std::string& extension) {
+    const NumberFormat point;
+    return "orbit-diagram-w" + round_trip_text(rate_low, point) + "-" +
+           round_trip_text(rate_high, point) + "-x" +
+           position_text(start_position, start_bar_scale.positions_per_unit,
+                         start_bar_scale.decimals)
+               .toStdString() +
+           "." + extension;
+}
+
+}  // namespace cobweb

@@ -1,0 +1,38 @@
+#pragma once
+// The window's line of text about one column, and the file names it offers. Numbers in the
+// line are written in the reader's form; numbers in file names always with ".".
+
+#include <cstdint>
+#include <string>
+
+#include "orbit/orbit.h"
+#include "text/number_format.h"
+
+namespace cobweb {
+
+// The shortest text that reads back as the same double, with the format's separator:
+// 2.9175 stays "2.9175", 0.1 + 0.2 gives "0.30000000000000004", with "," "0,30000000000000004".
+// Exact, so two columns whose rates differ in the last bit show different texts.
+std::string round_trip_text(double value, const NumberFormat& format);
+
+// Cycles up to this period list their values in the line; longer ones would not fit.
+inline constexpr std::int64_t listed_cycle_period = 8;
+
+// "w = 2.9175: cycle of period 4, repeats at step 231; Lyapunov exponent -0.123456;
+// values 0.5; 0.7; 1.2; 0.9" — the rate, the core's description, the exponent with six
+// decimals ("-∞" when a factor was zero; none when diverging) and, for a cycle of period up to
+// listed_cycle_period, its values in step order separated by "; " (the separator may be ",").
+std::string column_text(const Orbit& orbit, std::int64_t steps, const NumberFormat& format);
+
+// The note for a start where nothing moves: from x0 = 0 and x0 = 1 the map stays put at every
+// rate (0 and 1 are fixed points for every w), so the diagram is one flat line. Empty for other
+// starts. Example: flat_start_note(1.0, {}) tells that every rate stays at 1 and that moving
+// the start bar changes the diagram.
+std::string flat_start_note(double x0, const NumberFormat& format);
+
+// "orbit-diagram-w0-3-x0.50.png" for rates 0 .. 3 and start position 50; the rates as
+// round_trip_text with ".", the start as the start bar shows it.
+std::string suggested_diagram_name(double rate_low, double rate_high, int start_position,
+                                   const std::string& extension);
+
+}  // namespace cobweb

@@ -1,0 +1,53 @@
+#pragma once
+// Taking the diagram out of its window: Copy Picture (Ctrl+Shift+C), Save Picture As…
+// (Ctrl+S, the picture exactly as the core rendered it, as PNG) and Save Table As…
+// (Ctrl+Shift+S, one CSV row per column). They read the last finished result and change
+// nothing. The keys work anywhere in the diagram's window and are shown in the diagram's
+// context menu.
+
+#include <QObject>
+#include <functional>
+
+#include "diagram_window/diagram_computation.h"
+#include "widgets/error_report.h"
+#include "widgets/file_chooser.h"
+
+class QAction;
+
+namespace cobweb {
+
+class DiagramSaveActions : public QObject {
+public:
+    struct Source {
+        // The diagram for the window's current range, size and steps; none while it is
+        // being computed.
+        std::function<const DiagramResult*()> result;
+        std::function<int()> start_position;
+    };
+
+    // Adds the actions to `window` (keys) and to `menu_owner`'s context menu. A failed save
+    // goes to `report` and leaves an existing file as it was.
+    DiagramSaveActions(QWidget& window, QWidget& menu_owner, Source source, ErrorReporter report);
+
+    void set_file_chooser(FileChooser chooser) { choose_file_ = std::move(chooser); }
+
+private:
+    QAction* add_action(const char* name, const QString& text, const QKeySequence& keys,
+                        void (DiagramSaveActions::*handler)());
+    const DiagramResult& finished_result() const;
+    void copy_picture();
+    void save_picture();
+    void save_table();
+    void save(const QString& caption, const std::string& suggested_name, const QString& filter,
+              const QByteArray& bytes);
+
+    QWidget& window_;
+    Source source_;
+    ErrorReporter report_;
+    FileChooser choose_file_;
+};
+
+// The table of a diagram: the header, then one row per column.
+QByteArray diagram_table(const DiagramResult& result);
+
+}  // namespace cobweb

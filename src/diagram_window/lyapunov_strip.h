@@ -1,0 +1,33 @@
+#pragma once
+// The strip under the diagram: each column's Lyapunov exponent as a curve, with the zero line
+// that parts stable cycles (below) from chaos (above). Its columns stand under the picture's.
+
+#include <QWidget>
+
+#include "diagram_window/diagram_computation.h"
+
+namespace cobweb {
+
+// The exponents the strip spans; lower ones (down to -infinity at a superstable cycle) are
+// drawn at its bottom edge. ln 2, chaos at its strongest for w = 3, is below the top.
+inline constexpr double lyapunov_strip_low = -3;
+inline constexpr double lyapunov_strip_high = 1;
+
+class LyapunovStrip : public QWidget {
+public:
+    explicit LyapunovStrip(QWidget* parent);
+
+    void show_result(const DiagramResult* result);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect curve_area() const;
+    int row_of(double exponent, const QRect& area) const;
+
+    const DiagramResult* result_ = nullptr;
+};
+
+}  // namespace cobweb

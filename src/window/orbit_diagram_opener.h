@@ -1,0 +1,52 @@
+#pragma once
+// How Form1 reaches the orbit diagram: "Orbit Diagram…" in pb's context menu and the
+// window-wide key Ctrl+D. There is one diagram window; opening it again brings it to the
+// front. It follows the bars: the start bar's value is its start, the rate bar's its marker,
+// and a column chosen there moves the rate bar as the user would. Closing Form1 closes it.
+
+#include <QObject>
+#include <QPointer>
+
+#include "diagram_window/orbit_diagram_window.h"
+#include "widgets/error_report.h"
+#include "widgets/file_chooser.h"
+
+class QScrollBar;
+
+namespace cobweb {
+
+class OrbitDiagramOpener : public QObject {
+    Q_OBJECT
+
+public:
+    // The parts of Form1 the diagram uses; all of them outlive the opener.
+    struct Form {
+        QWidget& form;
+        QWidget& pb;
+        QScrollBar& sb_x;
+        const QScrollBar& sb_startx;
+    };
+
+    OrbitDiagramOpener(const Form& form, ErrorReporter report);
+    // The diagram window goes with Form1.
+    ~OrbitDiagramOpener() override;
+
+    // Opens the window, or raises and activates the open one.
+    void open();
+    OrbitDiagramWindow* window() const { return window_; }
+    // For the diagram's Save … As: the open window's and every later one's.
+    void set_file_chooser(FileChooser chooser);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    OrbitDiagramWindow* create_window();
+
+    Form form_;
+    ErrorReporter report_;
+    FileChooser choose_file_;
+    QPointer<OrbitDiagramWindow> window_;
+};
+
+}  // namespace cobweb

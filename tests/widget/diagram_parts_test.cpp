@@ -1,0 +1,257 @@
+// The diagram window's pure parts: the axes' ticks, the zoom geometry, the text line, the file
+// names, and the worker's result against the core's single render.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <stop_token>
+
+#include "diagram_window/axis_ticks.h"
+#include "diagram_window/column_text.h"
+#include "diagram_window/diagram_canvas.h"
+#include "diagram_window/diagram_computation.h"
+#include "diagram_window/diagram_range.h"
+#include "form_fixture.h"
+#include "orbit/diagram.h"
+#include "orbit/diagram_image.h"
+
+namespace cobweb {
+namespace {
+
+const NumberFormat point;
+const NumberFormat comma = NumberFormat::with_separator(",");
+
+TEST(AxisTicks, RoundStepsWithTheDecimalsTheyNeed) {
+    struct Case {
+        const char* what;
+        double low, high;
+        int max_ticks;
+        const NumberFormat& format;
+        std::vector<std::string> labels;
+    };
+    const Case cases[] = {
+        {"the whole rate axis, halves",
+         0,
+         3,
+         7,
+         point,
+         {"0.0", "0.5", "1.0", "1.5", "2.0", "2.5", "3.0"}},
+        {"the same with the locale's comma",
+         0,
+         3,
+         7,
+         comma,
+         {"0,0", "0,5", "1,0", "1,5", "2,0", "2,5", "3,0"}},
+        {"one tick per unit when only four fit", 0, 3, 4, point, {"0", "1", "2", "3"}},
+        {"the x axis, fifths",
+         0,
+         4.0 / 3.0,
+         7,
+         point,
+         {"0.0", "0.2", "0.4", "0.6", "0.8", "1.0", "1.2"}},
+        {"a zoomed range keeps neighbours apart",
+         2.5,
+         2.5 + 1e-9,
+         4,
+         point,
+         {"2.5000000000", "2.5000000005"}},
+        {"an empty range has none", 1, 1, 5, point, {}},
+        {"no room has none", 0, 3, 0, point, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> labels;
+        for (const AxisTick& tick : axis_ticks(c.low, c.high, c.max_ticks, c.format)) {
+            labels.push_back(tick.label);
+            EXPECT_GE(tick.fraction, 0) << c.what;
+            EXPECT_LE(tick.fraction, 1) << c.what;
+        }
+        if (std::string(c.what) == "a zoomed range keeps neighbours apart") {
+            labels.resize(std::min<std::size_t>(labels.size(), 2));
+        }
+        EXPECT_EQ(labels, c.labels) << c.what;
+    }
+    const std::vector<AxisTick> halves = axis_ticks(0, 3, 7, point);
+    EXPECT_EQ(halves[1].fraction, 0.5 / 3);
+    EXPECT_EQ(halves.back().fraction, 1);
+}
+
+TEST(DiagramRange, RectanglesGiveExactEdges) {
+    EXPECT_EQ(rectangle_range(whole_map(), 600, 400, 200, 400, 0, 400),
+              (DiagramRange{1, 2, 0, 4.0 / 3.0}));
+    EXPECT_EQ(rectangle_range(whole_map(), 800, 400, 0, 800, 0, 400), whole_map())
+        << "the whole picture is the range itself";
+    EXPECT_EQ(rectangle_range(whole_map(), 800, 400, 0, 800, 200, 400),
+              (DiagramRange{0, 3, 2.0 / 3.0, 4.0 / 3.0}));
+    EXPECT_EQ(rectangle_range(whole_map(), 800, 400, 900, 1000, 0, 400), std::nullopt)
+        << "outside the picture on the right: empty";
+    // Two doubles apart, three columns: the edges round to the same double.
+    const double one = 1;
+    const double next = std::nextafter(std::nextafter(one, 2.0), 2.0);
+    EXPECT_EQ(rectangle_range({one, next, 0, 1}, 3, 10, 1, 2, 0, 10), std::nullopt);
+}
+
+TEST(DiagramRange, ScalingKeepsThePointAndStaysInsideTheMap) {
+    struct Case {
+        const char* what;
+        DiagramRange range;
+        double factor, rate_fraction, x_fraction;
+        DiagramRange expected;
+    };
+    const Case cases[] = {
+        {"in around the middle", whole_map(), 0.5, 0.5, 0.5, {0.75, 2.25, 1.0 / 3.0, 1}},
+        {"in around the lower left corner", whole_map(), 0.5, 0, 0, {0, 1.5, 0, 2.0 / 3.0}},
+        {"out at the left edge moves right", {0, 1, 0, 0.5}, 2, 0.5, 0.5, {0, 2, 0, 1}},
+        {"out beyond the map is the map", {1, 2, 0.25, 0.5}, 8, 0.5, 0.5, whole_map()},
+    };
+    for (const Case& c : cases) {
+        const DiagramRange scaled = scaled_range(c.range, c.factor, c.rate_fraction, c.x_fraction);
+        EXPECT_EQ(scaled, c.expected)
+            << c.what << ": " << hex(scaled.rate_low) << " " << hex(scaled.rate_high) << " "
+            << hex(scaled.x_low) << " " << hex(scaled.x_high);
+    }
+}
+
+TEST(DiagramRange, RangesBelowDoublesResolutionAreNamed) {
+    const double top = 1 + 0x1p-40;  // 4096 doubles above 1
+    EXPECT_EQ(unresolvable_reason({1, top, 0, 1}, 2048, 400), std::nullopt);
+    const std::optional<std::string> columns = unresolvable_reason({1, top, 0, 1}, 4096, 400);
+    ASSERT_TRUE(columns.has_value());
+    EXPECT_NE(columns->find("columns"), std::string::npos) << *columns;
+    EXPECT_EQ(unresolvable_reason({0, 3, 1, top}, 800, 4096), std::nullopt);
+    const std::optional<std::string> rows = unresolvable_reason({0, 3, 1, top}, 800, 8192);
+    ASSERT_TRUE(rows.has_value());
+    EXPECT_NE(rows->find("rows"), std::string::npos) << *rows;
+}
+
+TEST(DiagramRange, NearestRatePosition) {
+    struct Case {
+        double w;
+        int position;
+    };
+    const Case cases[] = {{2.9024, 580}, {3.1, 600}, {0.0024, 0}, {0.0026, 1},
+                          {0, 0},        {3, 600},   {1.5, 300},  {-1, 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(nearest_rate_position(c.w), c.position) << hex(c.w);
+    }
+}
+
+TEST(ColumnText, RoundTripNumbers) {
+    struct Case {
+        double value;
+        const NumberFormat& format;
+        const char* text;
+    };
+    const Case cases[] = {
+        {2.9175, point, "2.9175"},
+        {0.1 + 0.2, point, "0.30000000000000004"},
+        {0.1 + 0.2, comma, "0,30000000000000004"},
+        {3, point, "3"},
+        {1e-300, point, "1e-300"},
+        {0.9999999999999996, point, "0.9999999999999996"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(round_trip_text(c.value, c.format), c.text) << hex(c.value);
+    }
+}
+
+TEST(ColumnText, LinesForEachKindOfColumn) {
+    Orbit cycle;
+    cycle.w = 2.5;
+    cycle.kind = OrbitKind::cycle;
+    cycle.period = 4;
+    cycle.rounding_period = 4;
+    cycle.repeat_step = 100;
+    cycle.values = {0.5, 1.125, 0.75, 1.25};
+    cycle.lyapunov = -0.12345678;
+    Orbit long_cycle = cycle;
+    long_cycle.period = 9;
+    long_cycle.rounding_period = 9;
+    long_cycle.values.assign(9, 0.5);
+    Orbit superstable = cycle;
+    superstable.w = 1;
+    superstable.period = 1;
+    superstable.rounding_period = 1;
+    superstable.values = {1};
+    superstable.lyapunov = -std::numeric_limits<double>::infinity();
+    Orbit chaos;
+    chaos.w = 2.9;
+    chaos.kind = OrbitKind::none;
+    chaos.values = {0.5, 0.7};
+    chaos.lyapunov = 0.5;
+    Orbit diverging;
+    diverging.w = 3;
+    diverging.kind = OrbitKind::diverges;
+    diverging.repeat_step = 7;
+    struct Case {
+        const char* what;
+        const Orbit& orbit;
+        const NumberFormat& format;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"a short cycle lists its values", cycle, point,
+         "w = 2.5: cycle of period 4, repeats at step 100; Lyapunov exponent -0.123457; values "
+         "0.5; 1.125; 0.75; 1.25"},
+        {"in the locale's form", cycle, comma,
+         "w = 2,5: cycle of period 4, repeats at step 100; Lyapunov exponent -0,123457; values "
+         "0,5; 1,125; 0,75; 1,25"},
+        {"a long cycle does not", long_cycle, point,
+         "w = 2.5: cycle of period 9, repeats at step 100; Lyapunov exponent -0.123457"},
+        {"a superstable cycle's exponent", superstable, point,
+         "w = 1: cycle of period 1, repeats at step 100; Lyapunov exponent -\u221E; values 1"},
+        {"no repetition", chaos, point,
+         "w = 2.9: no repetition within 1500 steps; Lyapunov exponent 0.500000"},
+        {"divergence has no exponent", diverging, point, "w = 3: diverges at step 7"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(column_text(c.orbit, 1500, c.format), c.text) << c.what;
+    }
+}
+
+TEST(ColumnText, FlatStartsAndFileNames) {
+    EXPECT_EQ(flat_start_note(1, point),
+              "From x0 = 1 every rate stays at 1, so the diagram is a single flat line; move the "
+              "start bar to change it.");
+    EXPECT_NE(flat_start_note(0, point).find("stays at 0"), std::string::npos);
+    EXPECT_EQ(flat_start_note(0.5, point), "");
+    EXPECT_EQ(flat_start_note(0x1p-1074, point), "") << "the smallest start already moves";
+
+    EXPECT_EQ(suggested_diagram_name(0, 3, 50, "png"), "orbit-diagram-w0-3-x0.50.png");
+    EXPECT_EQ(suggested_diagram_name(2.5, 2.75, 200, "csv"), "orbit-diagram-w2.5-2.75-x2.00.csv");
+}
+
+TEST(Canvas, ClicksAllowAShakyHand) {
+    EXPECT_TRUE(is_click({10, 10}, {13, 7}));
+    EXPECT_FALSE(is_click({10, 10}, {14, 10}));
+    EXPECT_FALSE(is_click({10, 10}, {10, 6}));
+}
+
+TEST(DiagramComputation, ResultIsTheCoresDiagramWithItsPictureInOnePiece) {
+    // Seven columns: the picture's slices of four do not divide them.
+    const DiagramJob job{{2.4, 3, 0.25, 1.25}, 0.37, 3000, 7, 50};
+    const std::optional<DiagramResult> result =
+        compute_diagram_result(job, std::stop_token{}, nullptr);
+    ASSERT_TRUE(result.has_value());
+    const std::vector<Orbit> columns = *compute_diagram({2.4, 3, 0.37, 3000, 7}, std::stop_token{});
+    const DiagramImage image = render_orbit_diagram(columns, 0.25, 1.25, 50);
+    EXPECT_EQ(result->image.width, 7);
+    EXPECT_EQ(result->image.height, 50);
+    EXPECT_TRUE(result->image.pixels == image.pixels);
+    ASSERT_EQ(result->columns.size(), columns.size());
+    for (std::size_t column = 0; column < columns.size(); ++column) {
+        const Orbit& kept = result->columns[column];
+        EXPECT_EQ(kept.w, columns[column].w);
+        EXPECT_EQ(kept.lyapunov, columns[column].lyapunov);
+        const bool listed = kept.kind == OrbitKind::cycle && kept.period <= listed_cycle_period;
+        EXPECT_EQ(kept.values.size(), listed ? columns[column].values.size() : 0)
+            << "column " << column;
+    }
+
+    std::stop_source stopped;
+    stopped.request_stop();
+    EXPECT_FALSE(compute_diagram_result(job, stopped.get_token(), nullptr).has_value());
+}
+
+}  // namespace
+}  // namespace cobweb

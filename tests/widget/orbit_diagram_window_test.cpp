@@ -1,0 +1,561 @@
+// The orbit diagram's window opened from Form1: opening and raising, following the bars,
+// moving the rate bar from a column, zooming, the keyboard cursor, cancelling, and taking the
+// diagram out through the clipboard and files.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+#include <cmath>
+
+#include "diagram_fixture.h"
+#include "menu_file_helpers.h"
+#include "model/bar_scale.h"
+#include "model/plot_state.h"
+#include "orbit/column_rates.h"
+#include "orbit/orbit_table.h"
+#include "output/png_file.h"
+#include "text/number_text.h"
+
+namespace cobweb {
+namespace {
+
+QImage image_of(const DiagramImage& image) {
+    return QImage(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height,
+                  image.width * 4, QImage::Format_RGB32)
+        .copy();
+}
+
+// How many diagram windows exist in the program.
+qsizetype diagram_windows() {
+    qsizetype count = 0;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        count += qobject_cast<OrbitDiagramWindow*>(window) != nullptr ? 1 : 0;
+    }
+    return count;
+}
+
+class OrbitDiagramWindowTest : public DiagramTest {
+protected:
+    QSpinBox* steps() const { return diagram()->findChild<QSpinBox*>(QStringLiteral("steps")); }
+    QLabel* text_line() const { return diagram()->findChild<QLabel*>(QStringLiteral("text_line")); }
+    int columns() const { return canvas()->picture_area().width(); }
+    int rows() const { return canvas()->picture_area().height(); }
+
+    void drag(const QPoint& from, const QPoint& to) {
+        QTest::mousePress(canvas(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(canvas(), to);
+        QTest::mouseRelease(canvas(), Qt::LeftButton, {}, to);
+    }
+
+    void expect_shows_core_diagram(const char* what) {
+        ASSERT_TRUE(wait_for_diagram(*diagram())) << what;
+        const CoreDiagram expected = expected_diagram();
+        const DiagramResult* shown = diagram()->finished_result();
+        ASSERT_NE(shown, nullptr) << what;
+        EXPECT_EQ(shown->image.width, columns()) << what;
+        EXPECT_TRUE(shown->image.pixels == expected.image.pixels) << what;
+        ASSERT_EQ(shown->columns.size(), expected.columns.size()) << what;
+        for (std::size_t column = 0; column < expected.columns.size(); ++column) {
+            ASSERT_EQ(orbit_table_row(shown->columns[column]),
+                      orbit_table_row(expected.columns[column]))
+                << what << ", column " << column;
+        }
+    }
+};
+
+TEST_F(OrbitDiagramWindowTest, CtrlDOpensOneWindowAndRaisesItAgain) {
+    OrbitDiagramWindow* window = open_diagram();
+    EXPECT_EQ(window->windowTitle(), "Orbit Diagram");
+    EXPECT_FALSE(window->windowIcon().isNull());
+    EXPECT_TRUE(window->isWindow());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_EQ(QApplication::activeWindow(), window);
+
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_EQ(open_diagram(), window);
+    EXPECT_EQ(diagram_windows(), 1);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_EQ(QApplication::activeWindow(), window);
+
+    // Closed, it goes; opened again, it is a fresh one showing the same diagram.
+    QPointer<OrbitDiagramWindow> closed(window);
+    window->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed.isNull(); }));
+    open_diagram();
+    EXPECT_EQ(diagram_windows(), 1);
+    expect_shows_core_diagram("reopened");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
+TEST_F(OrbitDiagramWindowTest, NamedForScreenReadersWithTheTextLineAsItsDescription) {
+    open_diagram();
+    EXPECT_EQ(canvas()->accessibleName(), "Orbit diagram");
+    EXPECT_EQ(text_line()->accessibleName(), "Column details");
+    EXPECT_EQ(steps()->accessibleName(), "Steps N");
+    for (QWidget* control : {static_cast<QWidget*>(canvas()), static_cast<QWidget*>(text_line()),
+                             static_cast<QWidget*>(steps())}) {
+        EXPECT_FALSE(control->toolTip().isEmpty()) << control->objectName().toStdString();
+    }
+    EXPECT_TRUE(text_line()->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+    bar("sb_startx")->setValue(50);
+    ASSERT_TRUE(wait_for_diagram(*diagram()));
+    QTest::mouseMove(canvas(), picture_point(columns() / 2, 10));
+    EXPECT_TRUE(text_line()->text().startsWith("w = ")) << text_line()->text().toStdString();
+    EXPECT_EQ(text_line()->accessibleDescription(), text_line()->text());
+    const QAccessibleInterface* read = QAccessible::queryAccessibleInterface(text_line());
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->text(QAccessible::Description), text_line()->text());
+}
+
+TEST_F(OrbitDiagramWindowTest, CtrlDWorksWhereverTheFocusIsInForm1) {
+    for (const char* name : {"m_hist", "sb_startx", "b_graph", "b_end"}) {
+        QWidget* focus = control<QWidget>(name);
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_D, Qt::ControlModifier);
+        ASSERT_NE(diagram(), nullptr) << name;
+        EXPECT_TRUE(QTest::qWaitForWindowActive(diagram())) << name;
+        diagram()->close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return diagram() == nullptr; })) << name;
+    }
+    EXPECT_EQ(memo()->toPlainText(), "History") << "the memo took no key";
+}
+
+TEST_F(OrbitDiagramWindowTest, PlotMenuOpensIt) {
+    use_context_menu(control<QWidget>("pb"), QStringLiteral("Orbit Diagram…"));
+    ASSERT_NE(diagram(), nullptr);
+    ASSERT_TRUE(wait_for_diagram(*diagram()));
+}
+
+TEST_F(OrbitDiagramWindowTest, ShowsTheCoresDiagramForTheStartBarAndFollowsIt) {
+    // At start-up the start bar stands at 1, a fixed point of every rate.
+    open_diagram();
+    EXPECT_EQ(diagram()->range(), whole_map());
+    expect_shows_core_diagram("x0 = 1");
+    EXPECT_TRUE(text_line()->text().contains("single flat line"))
+        << text_line()->text().toStdString();
+    EXPECT_TRUE(text_line()->text().contains("move the start bar"))
+        << text_line()->text().toStdString();
+
+    bar("sb_startx")->setValue(50);
+    expect_shows_core_diagram("x0 = 0.5");
+    EXPECT_FALSE(text_line()->text().contains("flat line")) << text_line()->text().toStdString();
+
+    bar("sb_startx")->setValue(0);
+    expect_shows_core_diagram("x0 = 0");
+    EXPECT_TRUE(text_line()->text().contains("From x0 = 0 every rate stays at 0"));
+
+    bar("sb_startx")->setValue(37);
+    steps()->setValue(4000);
+    expect_shows_core_diagram("x0 = 0.37, 4000 steps");
+}
+
+TEST_F(OrbitDiagramWindowTest, ResizingComputesForTheNewWidth) {
+    open_diagram();
+    bar("sb_startx")->setValue(50);
+    ASSERT_TRUE(wait_for_diagram(*diagram()));
+    const int before = columns();
+    diagram()->resize(diagram()->width() - 123, diagram()->height() - 50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return columns() == before - 123; }));
+    expect_shows_core_diagram("narrower");
+    EXPECT_EQ(diagram()->finished_result()->image.width, before - 123);
+}
+
+TEST_F(OrbitDiagramWindowTest, MarkerFollowsTheRateBar) {
+    open_diagram();
+    for (const int position : {580, 0, 600, 300, 301}) {
+        bar("sb_x")->setValue(position);
+        const double fraction = rate_from_position(position) / 3.0;
+        const int expected = std::min(columns() - 1, static_cast<int>(fraction * columns()));
+        const QImage shown = canvas()->grab().toImage();
+        const QPoint at = picture_point(expected, rows() / 2);
+        EXPECT_EQ(QColor(shown.pixel(at)), QColor(200, 0, 0)) << "position " << position;
+        const QPoint beside = picture_point(expected == 0 ? 1 : expected - 1, rows() / 2);
+        EXPECT_NE(QColor(shown.pixel(beside)), QColor(200, 0, 0)) << "position " << position;
+    }
+}
+
+TEST_F(OrbitDiagramWindowTest, ClickOnAColumnMovesTheRateBarAsTheUserWould) {
+    open_diagram();
+    bar("sb_startx")->setValue(50);
+    ASSERT_TRUE(wait_for_diagram(*diagram()));
+    for (const int column : {0, 1, 133, 400, columns() / 2, columns() - 1}) {
+        const double w = column_rate(0, 3, columns(), column);
+        const int position = nearest_rate_position_exactly(w);
+        QTest::mouseClick(canvas(), Qt::LeftButton, {}, picture_point(column, 20));
+        EXPECT_EQ(bar("sb_x")->value(), position) << "column " << column;
+        EXPECT_EQ(label("l_w")->text(),
+                  QString::fromStdString("w: " + fixed_text(rate_from_position(position), 4, 3)));
+        EXPECT_EQ(form->plot_state().stored_w, rate_from_position(position));
+        EXPECT_EQ(diagram()->cursor_column(), column);
+        // The line names the column's rate so that it reads back as the same double.
+        const QString line = text_line()->text();
+        ASSERT_TRUE(line.startsWith("w = ")) << line.toStdString();
+        EXPECT_EQ(line.mid(4, line.indexOf(u':') - 4).toDouble(), w) << line.toStdString();
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
+TEST_F(OrbitDiagramWindowTest, DragZoomsIntoTheRectangleAndBackspaceAndHomeGoBack) {
+    open_diagram();
+    bar("sb_startx")->setValue(50);
+    ASSERT_TRUE(wait_for_diagram(*diagram()));
+    ASSERT_EQ(columns() % 4, 0) << "the window's default size gives 800 columns";
+    // The middle half of the columns, every row: w from 0.75 to 2.25.
+    drag(picture_point(columns() / 4, 0), picture_point(3 * columns() / 4 - 1, rows() - 1));
+    EXPECT_EQ(diagram()->range(), (DiagramRange{0.75, 2.25, 0, 4.0 / 3.0}));
+    expect_shows_core_diagram("zoomed into the middle");
+
+    // Then the top half of the rows, and the right half of the columns.
+    drag(picture_point(columns() / 2, 0), picture_point(columns() - 1, rows() / 2 - 1));
+    const DiagramRange twice = diagram()->range();
+    EXPECT_EQ(twice.rate_low, 1.5);
+    EXPECT_EQ(twice.rate_high, 2.25);
+    EXPECT_EQ(twice.x_high, 4.0 / 3.0);
+    EXPECT_EQ(twice.x_low, 2.0 / 3.0) << hex(twice.x_low);
+    expect_shows_core_diagram("zoomed twice");
+
+    press_in_diagram(canvas(), Qt::Key_Backspace);
+    EXPECT_EQ(diagram()->range(), (DiagramRange{0.75, 2.25, 0, 4.0 / 3.0}));
+    press_in_diagram(canvas(), Qt::Key_Backspace);
+    EXPECT_EQ(diagram()->range(), whole_map());
+    press_in_diagram(canvas(), Qt::Key_Backspace);  // nothing left to go back to
+    EXPECT_EQ(diagram()->range(), whole_map());
+
+    ASSERT_TRUE(wait_for_diagram(*diagram()));
+    drag(picture_point(10, 10), picture_point(60, 90));
+    ASSERT_NE(diagram()->range(), whole_map());
+    press_in_diagram(canvas(), Qt::Key_Home);
+    EXPECT_EQ(diagram()->range(), whole_map());
+    expect_shows_core_diagram("the whole map again");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
+TEST_F(OrbitDiagramWindowTest, WheelZoomsAroundThePointer) {
+    open_diagram();
+    struct Case {
+        const char* what;
+        int notches;
+        double span_factor;  // of the rates' and the values' spans
+    };
+    const Case cases[] = {
+        {"one notch in", 1, 0.8},
+        {"two more notches in", 2, 0.8 * 0.8},
+        {"one notch out", -1, 1.25},
+    };
+    const int column = columns() / 4;
+    const int row = rows() / 4;
+    const double rate_fraction = (column + 0.5) / columns();
+    const double x_fraction = 1 - (row + 0.5) / rows();
+    for (const Case& c : cases) {
+        const DiagramRange before = diagram()->range();
+        const double rate_at_pointer =
+            before.rate_low + (before.rate_high - before.rate_low) * rate_fraction;
+        const double x_at_pointer = before.x_low + (before.x_high - before.x_low) * x_fraction;
+        QWheelEvent wheel(
+            picture_point(column, row), canvas()->mapToGlobal(picture_point(column, row)), QPoint(),
+            QPoint(0, 120 * c.notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(canvas(), &wheel);
+        const DiagramRange after = diagram()->range();
+        const double rate_span = after.rate_high - after.rate_low;
+        const double x_span = after.x_high - after.x_low;
+        EXPECT_NEAR(rate_span, (before.rate_high - before.rate_low) * c.span_factor, 1e-12)
+            << c.what;
+        EXPECT_NEAR(x_span, (before.x_high - before.x_low) * c.span_factor, 1e-12) << c.what;
+        // The point under the pointer stays under it.
+        EXPECT_NEAR(after.rate_low + rate_span * rate_fraction, rate_at_pointer, 1e-12) << c.what;
+        EXPECT_NEAR(after.x_low + x_span * x_fraction, x_at_pointer, 1e-12) << c.what;
+        ASSERT_TRUE(wait_for_diagram(*diagram())) << c.what;
+    }
+    // Out beyond the whole map: it stops there, moved rather than cut.
+    for (int notch = 0; notch < 6; ++notch) {
+        QWheelEvent wheel(picture_point(column, row),
+                          canvas()->mapToGlobal(picture_point(column, row)), QPoint(),
+                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(canvas(), &wheel);
+    }
+    EXPECT_EQ(diagram()->range(), whole_map());
+    expect_shows_core_diagram("zoomed out to the whole map");
+}
+
+TEST_F(OrbitDiagramWindowTest, KeyboardCursorMovesAndEnterMovesTheRateBar) {
+    bar("sb_x")->setValue(500);  // w = 2.5: the cursor starts under the marker
+    open_diagram();
+    struct Case {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int expected_column;
+    };
+    const int marker = static_cast<int>(2.5 / 3 * columns());
+    const Case cases[] = {
+        {"the first key puts the cursor on the marker", Qt::Key_Right, {}, marker},
+        {"Right moves one column", Qt::Key_Right, {}, marker + 1},
+        {"Shift+Right moves ten", Qt::Key_Right, Qt::ShiftModifier, marker + 11},
+        {"Left moves one back", Qt::Key_Left, {}, marker + 10},
+        {"Shift+Left moves ten back", Qt::Key_Left, Qt::ShiftModifier, marker},
+    };
+    for (const Case& c : cases) {
+        press_in_diagram(canvas(), c.key, c.modifiers);
+        EXPECT_EQ(diagram()->cursor_column(), c.expected_column) << c.what;
+    }
+    for (int press = 0; press < columns() / 10 + 2; ++press) {
+        press_in_diagram(canvas(), Qt::Key_Right, Qt::ShiftModifier);
+    }
+    EXPECT_EQ(diagram()->cursor_column(), columns() - 1) << "stops at the last column";
+
+    press_in_diagram(canvas(), Qt::Key_Left, Qt::ShiftModifier);
+    const int column = columns() - 11;
+    ASSERT_EQ(diagram()->cursor_column(), column);
+    EXPECT_TRUE(text_line()->text().startsWith("w = ")) << text_line()->text().toStdString();
+    press_in_diagram(canvas(), Qt::Key_Return);
+    const int position = nearest_rate_position_exactly(column_rate(0, 3, columns(), column));
+    EXPECT_EQ(bar("sb_x")->value(), position);
+    EXPECT_EQ(form->plot_state().stored_w, rate_from_position(position));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
+TEST_F(OrbitDiagramWindowTest, ANewRequestSupersedesTheOneBeingComputed) {
+    open_diagram();
+    // Few columns, so the long request costs time but little memory.
+    diagram()->resize(240, diagram()->height());
+    ASSERT_TRUE(wait_for_diagram(*diagram()));
+    bar("sb_startx")->setValue(30);
+    steps()->setValue(400'000);
+    EXPECT_TRUE(diagram()->computing());
+    EXPECT_EQ(diagram()->finished_result(), nullptr);
+    EXPECT_TRUE(text_line()->text().contains("Computing")) << text_line()->text().toStdString();
+    steps()->setValue(3000);
+    expect_shows_core_diagram("the second request");
+    EXPECT_EQ(diagram()->finished_result()->job.steps, 3000);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
+TEST_F(OrbitDiagramWindowTest, LongWorkShowsProgress) {
+    open_diagram();
+    diagram()->resize(240, diagram()->height());
+    ASSERT_TRUE(wait_for_diagram(*diagram()));
+    bar("sb_startx")->setValue(30);
+    steps()->setValue(1'000'000);
+    auto* progress = diagram()->findChild<QProgressBar*>(QStringLiteral("progress"));
+    EXPECT_FALSE(progress->isVisible()) << "not at once";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return progress->isVisible(); }, 10'000));
+    EXPECT_EQ(progress->maximum(), columns());
+    steps()->setValue(1500);
+    ASSERT_TRUE(wait_for_diagram(*diagram()));
+    EXPECT_FALSE(progress->isVisible());
+}
+
+TEST_F(OrbitDiagramWindowTest, ClosingWhileComputingStopsTheWork) {
+    open_diagram();
+    diagram()->resize(240, diagram()->height());
+    ASSERT_TRUE(wait_for_diagram(*diagram()));
+    bar("sb_startx")->setValue(30);
+    steps()->setValue(1'000'000);
+    ASSERT_TRUE(diagram()->computing());
+    QPointer<OrbitDiagramWindow> window(diagram());
+    window->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 10'000));
+    // Form1 goes on as before.
+    bar("sb_x")->setValue(580);
+    EXPECT_EQ(form->plot_state().stored_w, rate_from_position(580));
+
+    // And with Form1 itself.
+    open_diagram();
+    steps()->setValue(1'000'000);
+    form.reset();
+}
+
+TEST_F(OrbitDiagramWindowTest, ClosingForm1ClosesTheDiagram) {
+    QPointer<OrbitDiagramWindow> window(open_diagram());
+    click("b_end");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 10'000));
+
+    open_form([this](const QString& message) { errors.append(message); });
+    window = open_diagram();
+    form.reset();
+    EXPECT_TRUE(window.isNull()) << "deleted with Form1";
+}
+
+TEST_F(OrbitDiagramWindowTest, ZoomBelowDoublesResolutionIsRefusedWithASay) {
+    open_diagram();
+    bar("sb_startx")->setValue(50);
+    ASSERT_TRUE(wait_for_diagram(*diagram()));
+    // Five columns at a time around w = 2.5 narrows the rates by 160 each zoom; after some
+    // seven, 800 neighbouring columns would need more doubles than 2.5 has nearby.
+    int zooms = 0;
+    for (; zooms < 20; ++zooms) {
+        const DiagramRange before = diagram()->range();
+        const int column = static_cast<int>((2.5 - before.rate_low) /
+                                            (before.rate_high - before.rate_low) * columns());
+        drag(picture_point(column - 2, 0), picture_point(column + 2, rows() - 1));
+        if (diagram()->range() == before) {
+            break;
+        }
+        ASSERT_TRUE(wait_for_diagram(*diagram())) << "zoom " << zooms;
+    }
+    EXPECT_GE(zooms, 5);
+    EXPECT_LT(zooms, 20) << "never refused";
+    EXPECT_TRUE(text_line()->text().contains("Cannot zoom in further"))
+        << text_line()->text().toStdString();
+    EXPECT_TRUE(text_line()->text().contains("distinct doubles"))
+        << text_line()->text().toStdString();
+    const DiagramRange deepest = diagram()->range();
+    EXPECT_TRUE(columns_resolvable(deepest.rate_low, deepest.rate_high, columns()));
+    expect_shows_core_diagram("the deepest zoom");
+    // Backspace still leads back out.
+    press_in_diagram(canvas(), Qt::Key_Backspace);
+    EXPECT_NE(diagram()->range(), deepest);
+    EXPECT_FALSE(text_line()->text().contains("Cannot zoom")) << text_line()->text().toStdString();
+}
+
+class OrbitDiagramSaveTest : public OrbitDiagramWindowTest {
+protected:
+    void SetUp() override {
+        OrbitDiagramWindowTest::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        open_diagram();
+        diagram()->set_file_chooser(
+            [this](const QString& caption, const QString& suggested_name, const QString& filter) {
+                asked.append({caption, suggested_name, filter});
+                return answer;
+            });
+        bar("sb_startx")->setValue(50);
+        ASSERT_TRUE(wait_for_diagram(*diagram()));
+    }
+
+    QString in_folder(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+
+    QTemporaryDir folder;
+    QString answer;
+    QList<QStringList> asked;
+};
+
+TEST_F(OrbitDiagramSaveTest, DiagramMenuOffersZoomCopyAndSaveWithTheirKeys) {
+    EXPECT_EQ(use_context_menu(canvas(), {}),
+              (QStringList{"Zoom Back\tBackspace", "Whole Map\tHome", "----",
+                           "Copy Picture\tCtrl+Shift+C", "Save Picture As…\tCtrl+S",
+                           "Save Table As…\tCtrl+Shift+S"}));
+}
+
+TEST_F(OrbitDiagramSaveTest, SavesArePngOfTheCoresPictureAndItsTable) {
+    const CoreDiagram expected = expected_diagram();
+    std::string table = orbit_table_header();
+    for (const Orbit& orbit : expected.columns) {
+        table += orbit_table_row(orbit);
+    }
+    struct Case {
+        const char* what;
+        bool by_key;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* menu_entry;
+        QStringList question;
+        QByteArray bytes;
+    };
+    const QByteArray png =
+        png_bytes(expected.image.width, expected.image.height, expected.image.pixels.data());
+    const Case cases[] = {
+        {"picture by Ctrl+S",
+         true,
+         Qt::Key_S,
+         Qt::ControlModifier,
+         "",
+         {"Save Picture As…", "orbit-diagram-w0-3-x0.50.png", "PNG image (*.png)"},
+         png},
+        {"picture by the menu",
+         false,
+         Qt::Key_S,
+         {},
+         "Save Picture As…",
+         {"Save Picture As…", "orbit-diagram-w0-3-x0.50.png", "PNG image (*.png)"},
+         png},
+        {"table by Ctrl+Shift+S",
+         true,
+         Qt::Key_S,
+         Qt::ControlModifier | Qt::ShiftModifier,
+         "",
+         {"Save Table As…", "orbit-diagram-w0-3-x0.50.csv", "CSV table (*.csv)"},
+         QByteArray::fromStdString(table)},
+        {"table by the menu",
+         false,
+         Qt::Key_S,
+         {},
+         "Save Table As…",
+         {"Save Table As…", "orbit-diagram-w0-3-x0.50.csv", "CSV table (*.csv)"},
+         QByteArray::fromStdString(table)},
+    };
+    for (const Case& c : cases) {
+        answer = in_folder("saved");
+        asked.clear();
+        if (c.by_key) {
+            press_in_diagram(steps(), c.key, c.modifiers);
+        } else {
+            use_context_menu(canvas(), QString::fromUtf8(c.menu_entry));
+        }
+        ASSERT_EQ(asked.size(), 1) << c.what;
+        EXPECT_EQ(asked[0], c.question) << c.what;
+        EXPECT_TRUE(file_bytes(answer) == c.bytes) << c.what;
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
+TEST_F(OrbitDiagramSaveTest, CopyPicturePutsTheCoresPixelsOnTheClipboard) {
+    const CoreDiagram expected = expected_diagram();
+    QApplication::clipboard()->setText(QStringLiteral("something else"));
+    press_in_diagram(canvas(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+              image_of(expected.image));
+    QApplication::clipboard()->setText(QStringLiteral("something else"));
+    use_context_menu(canvas(), QStringLiteral("Copy Picture"));
+    EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+              image_of(expected.image));
+}
+
+TEST_F(OrbitDiagramSaveTest, FailedSaveShowsTheReasonAndKeepsTheOldFile) {
+    answer = in_folder("kept.png");
+    const QByteArray old_bytes("the old file");
+    {
+        QFile old(answer);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(old_bytes);
+    }
+    {
+        const FileSizeLimit limit(100);
+        press_in_diagram(canvas(), Qt::Key_S, Qt::ControlModifier);
+    }
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith("Cannot save " + answer)) << errors[0].toStdString();
+    EXPECT_EQ(file_bytes(answer), old_bytes);
+
+    answer = in_folder("missing/table.csv");
+    press_in_diagram(canvas(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_TRUE(errors[1].startsWith("Cannot save " + answer)) << errors[1].toStdString();
+}
+
+TEST_F(OrbitDiagramSaveTest, NothingIsSavedWhileTheDiagramIsComputed) {
+    diagram()->resize(240, diagram()->height());
+    ASSERT_TRUE(wait_for_diagram(*diagram()));
+    steps()->setValue(400'000);
+    ASSERT_TRUE(diagram()->computing());
+    answer = in_folder("early.png");
+    press_in_diagram(canvas(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(asked.isEmpty());
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains("still being computed")) << errors[0].toStdString();
+    EXPECT_FALSE(QFile::exists(answer));
+    steps()->setValue(1500);
+}
+
+}  // namespace
+}  // namespace cobweb
