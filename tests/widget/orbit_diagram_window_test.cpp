@@ -21,6 +21,7 @@
 #include "orbit/column_rates.h"
 #include "orbit/orbit_table.h"
 #include "output/png_file.h"
+#include "support/run_program.h"
 #include "text/number_text.h"
 
 namespace cobweb {
@@ -507,6 +508,26 @@ TEST_F(OrbitDiagramSaveTest, SavesArePngOfTheCoresPictureAndItsTable) {
         EXPECT_TRUE(file_bytes(answer) == c.bytes) << c.what;
     }
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
+// The picture and the table the window saves are the ones the command line writes for the same
+// range, start, steps and size: one computation and one drawing on both sides.
+TEST_F(OrbitDiagramSaveTest, CommandLineWritesTheSameFilesAsTheWindow) {
+    answer = in_folder("window.png");
+    press_in_diagram(steps(), Qt::Key_S, Qt::ControlModifier);
+    answer = in_folder("window.csv");
+    press_in_diagram(steps(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+
+    const QString size = QStringLiteral("%1x%2").arg(columns()).arg(rows());
+    const testing::ProgramResult run = testing::run_program(
+        {"--orbit-diagram", "line.png", "--rates", "0:3", "--start", "0.5", "--steps",
+         QString::number(steps()->value()), "--size", size, "--table", "line.csv"},
+        folder.path());
+    ASSERT_EQ(run.exit_code, 0) << run.error.toStdString();
+    EXPECT_TRUE(file_bytes(in_folder("line.png")) == file_bytes(in_folder("window.png")))
+        << "size " << size.toStdString();
+    EXPECT_TRUE(file_bytes(in_folder("line.csv")) == file_bytes(in_folder("window.csv")));
 }
 
 TEST_F(OrbitDiagramSaveTest, CopyPicturePutsTheCoresPixelsOnTheClipboard) {
