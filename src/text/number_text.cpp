@@ -25,8 +25,7 @@ std::string scientific_text(const DecimalDigits& number, const std::string& sepa
     return text;
 }
 
-std::string fixed_layout(const DecimalDigits& number, int decimals,
-                         const std::string& separator) {
+std::string fixed_layout(const DecimalDigits& number, int decimals, const std::string& separator) {
     std::string text = number.negative ? "-" : "";
     if (number.exponent <= 0) {
         text += '0';

@@ -14,15 +14,15 @@
 #include "output/locale_number_format.h"
 #include "plot/plot_sequence.h"
 #include "text/number_text.h"
+#include "widgets/guarded_handler.h"
+#include "widgets/window_icon.h"
 #include "window/command_button.h"
 #include "window/control_descriptions.h"
-#include "widgets/guarded_handler.h"
 #include "window/memo_history.h"
 #include "window/orbit_diagram_opener.h"
 #include "window/plot_box.h"
 #include "window/position_bar.h"
 #include "window/save_copy_actions.h"
-#include "widgets/window_icon.h"
 #include "window/window_placement.h"
 
 namespace cobweb {
