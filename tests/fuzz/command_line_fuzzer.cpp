@@ -132,6 +132,25 @@ void check_parsed(const ParsedArguments& parsed, const QStringList& arguments) {
                     "the picture never goes to standard output", shown);
             break;
         }
+        case ParsedArguments::Kind::orbit_diagram: {
+            const OrbitDiagramRequest& request = parsed.orbit_request;
+            const DiagramRequest& diagram = request.diagram;
+            require(0 <= diagram.rate_low && diagram.rate_low < diagram.rate_high &&
+                        diagram.rate_high <= orbit_rates_max,
+                    "the rates lie in 0..3, the first below the second", shown);
+            require(0 <= diagram.start && diagram.start <= orbit_start_max,
+                    "the start lies in 0..2", shown);
+            require(diagram.steps >= orbit_steps_min && diagram.steps <= orbit_steps_max,
+                    "the step limit lies in its bounds", shown);
+            require(diagram.columns >= orbit_size_min && diagram.columns <= orbit_size_max &&
+                        request.height >= orbit_size_min && request.height <= orbit_size_max,
+                    "the size lies in its bounds", shown);
+            require(!request.picture_path.isEmpty() && request.picture_path != QStringLiteral("-"),
+                    "the diagram is written to a file", shown);
+            require(request.table_path != request.picture_path,
+                    "the table does not overwrite the picture", shown);
+            break;
+        }
     }
 }
 
