@@ -65,6 +65,37 @@ def summary(name, values, unit):
           f"min {min(values):9.1f}   max {max(values):9.1f}")
 
 
+def measure_alternately(commands, runs, env):
+    """Runs "cobweb" and "python" in turns that swap which goes first; per name, the wall times
+    and processor times in ms and the peak memories in MiB."""
+    figures = {name: {"wall": [], "cpu": [], "peak": []} for name in commands}
+    for turn in range(runs):
+        order = ["cobweb", "python"] if turn % 2 == 0 else ["python", "cobweb"]
+        for name in order:
+            seconds, cpu_seconds, peak = measure(commands[name], env)
+            figures[name]["wall"].append(seconds * 1000)
+            figures[name]["cpu"].append(cpu_seconds * 1000)
+            figures[name]["peak"].append(peak / 1024)
+    return figures
+
+
+def report(figures):
+    """Prints each command's medians, minima and maxima, and the ratios of the medians."""
+    for name, figure in figures.items():
+        print(name)
+        summary("wall time", figure["wall"], "ms")
+        summary("processor time", figure["cpu"], "ms")
+        summary("peak memory (maxrss)", figure["peak"], "MiB")
+
+    def ratio(kind, numerator, denominator):
+        return (statistics.median(figures[numerator][kind]) /
+                statistics.median(figures[denominator][kind]))
+
+    print(f"the script takes {ratio('wall', 'python', 'cobweb'):.1f} x the command line's wall "
+          f"time and {ratio('cpu', 'python', 'cobweb'):.1f} x its processor time; the "
+          f"command line needs {ratio('peak', 'cobweb', 'python'):.2f} x the script's peak memory")
+
+
 def main():
     build_dir = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
                                 os.path.join(ROOT, "build", "release"))
@@ -80,29 +111,10 @@ def main():
                        "--picture", out["cobweb"][0], "--history", out["cobweb"][1]],
             "python": [PYTHON, SCRIPT, *out["python"]],
         }
-        times = {name: [] for name in commands}
-        processor = {name: [] for name in commands}
-        peaks = {name: [] for name in commands}
-        for turn in range(runs):
-            order = ["cobweb", "python"] if turn % 2 == 0 else ["python", "cobweb"]
-            for name in order:
-                seconds, cpu_seconds, peak = measure(commands[name], env)
-                times[name].append(seconds * 1000)
-                processor[name].append(cpu_seconds * 1000)
-                peaks[name].append(peak / 1024)
+        figures = measure_alternately(commands, runs, env)
         histories = [open(out[name][1], "rb").read() for name in commands]
     print(f"w = 2.9 from x0 = 0.5, picture and history written, {runs} runs each, alternating")
-    for name in commands:
-        print(name)
-        summary("wall time", times[name], "ms")
-        summary("processor time", processor[name], "ms")
-        summary("peak memory (maxrss)", peaks[name], "MiB")
-    def ratio(values, numerator, denominator):
-        return statistics.median(values[numerator]) / statistics.median(values[denominator])
-
-    print(f"the script takes {ratio(times, 'python', 'cobweb'):.1f} x the command line's wall "
-          f"time and {ratio(processor, 'python', 'cobweb'):.1f} x its processor time; the "
-          f"command line needs {ratio(peaks, 'cobweb', 'python'):.2f} x the script's peak memory")
+    report(figures)
     print("same history lines:", "yes" if histories[0] == histories[1] else "NO")
 
 

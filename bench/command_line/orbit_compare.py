@@ -15,11 +15,10 @@ sensitive).
 """
 
 import os
-import statistics
 import sys
 import tempfile
 
-from compare import PYTHON, ROOT, ensure_matplotlib, environment, measure, summary
+from compare import PYTHON, ROOT, ensure_matplotlib, environment, measure_alternately, report
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPT = os.path.join(HERE, "orbit_matplotlib.py")
@@ -42,28 +41,7 @@ def compare(executable, settings, runs, env, folder):
                    *settings],
         "python": [PYTHON, SCRIPT, *out["python"], *settings],
     }
-    times = {name: [] for name in commands}
-    processor = {name: [] for name in commands}
-    peaks = {name: [] for name in commands}
-    for turn in range(runs):
-        order = ["cobweb", "python"] if turn % 2 == 0 else ["python", "cobweb"]
-        for name in order:
-            seconds, cpu_seconds, peak = measure(commands[name], env)
-            times[name].append(seconds * 1000)
-            processor[name].append(cpu_seconds * 1000)
-            peaks[name].append(peak / 1024)
-    for name in commands:
-        print(name)
-        summary("wall time", times[name], "ms")
-        summary("processor time", processor[name], "ms")
-        summary("peak memory (maxrss)", peaks[name], "MiB")
-
-    def ratio(values, numerator, denominator):
-        return statistics.median(values[numerator]) / statistics.median(values[denominator])
-
-    print(f"the script takes {ratio(times, 'python', 'cobweb'):.1f} x the command line's wall "
-          f"time and {ratio(processor, 'python', 'cobweb'):.1f} x its processor time; the "
-          f"command line needs {ratio(peaks, 'cobweb', 'python'):.2f} x the script's peak memory")
+    report(measure_alternately(commands, runs, env))
     ours, theirs = kinds(out["cobweb"][1]), kinds(out["python"][1])
     agree = sum(a == b for a, b in zip(ours, theirs))
     print(f"rows with the same kind: {agree} of {len(ours)}")
