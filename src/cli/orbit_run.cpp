@@ -9,7 +9,6 @@
 #include <thread>
 #include <vector>
 
-#include "orbit/column_rates.h"
 #include "orbit/orbit_table.h"
 
 namespace cobweb {
@@ -20,8 +19,9 @@ unsigned worker_count(unsigned threads) {
 }
 
 // task(0) .. task(count - 1), each done once by whichever of `workers` threads is free; this
-// thread is one of them. The first exception thrown stops the others taking tasks and is
-// thrown again here once all have finished.
+// thread is one of them. (The columns' orbits are shared out by the core's diagram; this
+// shares out the drawing of a band.) The first exception thrown stops the others taking tasks and
+// is thrown again here once all have finished.
 void run_on_workers(unsigned workers, int count, const std::function<void(int)>& task) {
     std::atomic<int> next{0};
     std::mutex failure_mutex;
@@ -47,30 +47,6 @@ void run_on_workers(unsigned workers, int count, const std::function<void(int)>&
     if (failure) {
         std::rethrow_exception(failure);
     }
-}
-
-// Thrown by a worker to stop the others taking columns.
-struct Stopped {};
-
-// Columns first .. first + count - 1 of the request, each computed on its own; nothing when
-// `stop` is requested first.
-std::optional<std::vector<Orbit>> compute_band(const DiagramRequest& request, int first, int count,
-                                               std::stop_token stop, unsigned workers) {
-    std::vector<Orbit> band(static_cast<std::size_t>(count));
-    try {
-        run_on_workers(workers, count, [&](int i) {
-            const double w =
-                column_rate(request.rate_low, request.rate_high, request.columns, first + i);
-            std::optional<Orbit> orbit = compute_orbit(w, request.start, request.steps, stop);
-            if (!orbit) {
-                throw Stopped{};
-            }
-            band[static_cast<std::size_t>(i)] = std::move(*orbit);
-        });
-    } catch (const Stopped&) {
-        return std::nullopt;
-    }
-    return band;
 }
 
 // Columns drawn as a picture of their own, copied into their place in the whole picture.
@@ -120,7 +96,7 @@ std::optional<OrbitDiagramRun> run_orbit_diagram(const OrbitDiagramRequest& requ
     for (int first = 0; first < diagram.columns; first += band_columns) {
         const int count = std::min(band_columns, diagram.columns - first);
         std::optional<std::vector<Orbit>> computed =
-            compute_band(diagram, first, count, stop, workers);
+            compute_diagram_columns(diagram, first, count, stop, nullptr, workers);
         if (!computed) {
             return std::nullopt;
         }

@@ -14,9 +14,10 @@ namespace {
 // The columns handed out one at a time to whichever worker is free, and what went wrong.
 class ColumnQueue {
 public:
-    ColumnQueue(const DiagramRequest& request, std::stop_token stop, std::atomic<int>* columns_done,
-                std::vector<std::optional<Orbit>>& results)
+    ColumnQueue(const DiagramRequest& request, int first, std::stop_token stop,
+                std::atomic<int>* columns_done, std::vector<std::optional<Orbit>>& results)
         : request_(request),
+          first_(first),
           stop_(std::move(stop)),
           columns_done_(columns_done),
           results_(results) {}
@@ -24,9 +25,8 @@ public:
     // A worker's whole life: take columns until none is left or a stop is requested.
     void work() {
         try {
-            for (int column = next_.fetch_add(1); column < request_.columns;
-                 column = next_.fetch_add(1)) {
-                if (!compute_column(column)) {
+            for (int index = next_.fetch_add(1); index < count(); index = next_.fetch_add(1)) {
+                if (!compute_column(index)) {
                     return;
                 }
             }
@@ -35,7 +35,7 @@ public:
             if (!failure_) {
                 failure_ = std::current_exception();
             }
-            next_ = request_.columns;  // the others stop taking columns
+            next_ = count();  // the others stop taking columns
         }
     }
 
@@ -46,14 +46,17 @@ public:
     }
 
 private:
-    bool compute_column(int column) {
+    int count() const { return static_cast<int>(results_.size()); }
+
+    // The band's column `index`, which is the request's column first_ + index.
+    bool compute_column(int index) {
         const double w =
-            column_rate(request_.rate_low, request_.rate_high, request_.columns, column);
+            column_rate(request_.rate_low, request_.rate_high, request_.columns, first_ + index);
         std::optional<Orbit> orbit = compute_orbit(w, request_.start, request_.steps, stop_);
         if (!orbit) {
             return false;
         }
-        results_[static_cast<std::size_t>(column)] = std::move(orbit);
+        results_[static_cast<std::size_t>(index)] = std::move(orbit);
         if (columns_done_ != nullptr) {
             columns_done_->fetch_add(1);
         }
@@ -61,6 +64,7 @@ private:
     }
 
     const DiagramRequest& request_;
+    int first_;
     std::stop_token stop_;
     std::atomic<int>* columns_done_;
     std::vector<std::optional<Orbit>>& results_;
@@ -90,13 +94,24 @@ std::optional<std::vector<Orbit>> compute_diagram(const DiagramRequest& request,
                                                   std::stop_token stop,
                                                   std::atomic<int>* columns_done,
                                                   unsigned threads) {
+    return compute_diagram_columns(request, 0, request.columns, std::move(stop), columns_done,
+                                   threads);
+}
+
+std::optional<std::vector<Orbit>> compute_diagram_columns(const DiagramRequest& request, int first,
+                                                          int count, std::stop_token stop,
+                                                          std::atomic<int>* columns_done,
+                                                          unsigned threads) {
     check_request(request);
-    std::vector<std::optional<Orbit>> results(static_cast<std::size_t>(request.columns));
-    ColumnQueue queue(request, std::move(stop), columns_done, results);
+    if (first < 0 || count < 1 || first > request.columns - count) {
+        throw std::invalid_argument("the band lies outside the diagram's columns");
+    }
+    std::vector<std::optional<Orbit>> results(static_cast<std::size_t>(count));
+    ColumnQueue queue(request, first, std::move(stop), columns_done, results);
     {
         std::vector<std::jthread> workers;
-        const unsigned count = worker_count(threads, request.columns);
-        for (unsigned i = 1; i < count; ++i) {
+        const unsigned worker_total = worker_count(threads, count);
+        for (unsigned i = 1; i < worker_total; ++i) {
             workers.emplace_back([&queue] { queue.work(); });
         }
         queue.work();  // this thread is one of the workers

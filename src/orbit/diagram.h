@@ -36,4 +36,13 @@ std::optional<std::vector<Orbit>> compute_diagram(const DiagramRequest& request,
                                                   std::atomic<int>* columns_done = nullptr,
                                                   unsigned threads = 0);
 
+// The same for the columns first .. first + count - 1 of the request alone, in column order:
+// a caller that cannot hold every column's values at once (a million steps each) takes them in
+// bands. Throws as check_request, and std::invalid_argument for a band outside the columns.
+// Example: first 10, count 5 gives the orbits compute_diagram gives at 10 .. 14.
+std::optional<std::vector<Orbit>> compute_diagram_columns(const DiagramRequest& request, int first,
+                                                          int count, std::stop_token stop,
+                                                          std::atomic<int>* columns_done = nullptr,
+                                                          unsigned threads = 0);
+
 }  // namespace cobweb

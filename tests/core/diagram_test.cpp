@@ -79,6 +79,30 @@ TEST(Diagram, SameResultWhateverTheNumberOfWorkers) {
     }
 }
 
+TEST(Diagram, ABandIsThoseColumnsOfTheWhole) {
+    const std::optional<std::vector<Orbit>> whole = compute_diagram(mixed, {}, nullptr, 1);
+    ASSERT_TRUE(whole.has_value());
+    struct Band {
+        int first;
+        int count;
+    } const bands[] = {{0, 1}, {10, 5}, {90, 7}, {0, 97}};
+    for (const Band& band : bands) {
+        const std::optional<std::vector<Orbit>> part =
+            compute_diagram_columns(mixed, band.first, band.count, {}, nullptr, workers(2));
+        ASSERT_TRUE(part.has_value()) << band.first;
+        ASSERT_EQ(part->size(), static_cast<std::size_t>(band.count)) << band.first;
+        for (int i = 0; i < band.count; ++i) {
+            expect_same_orbit((*part)[static_cast<std::size_t>(i)],
+                              (*whole)[static_cast<std::size_t>(band.first + i)], band.first + i);
+        }
+    }
+    for (const Band& outside : {Band{-1, 2}, Band{96, 2}, Band{0, 0}}) {
+        EXPECT_THROW(compute_diagram_columns(mixed, outside.first, outside.count, {}),
+                     std::invalid_argument)
+            << outside.first << "+" << outside.count;
+    }
+}
+
 TEST(Diagram, StopBeforeTheStartGivesNothing) {
     std::stop_source stop;
     stop.request_stop();
