@@ -94,8 +94,7 @@ std::optional<std::string> unresolvable_reason(const DiagramRange& range, int co
 }
 
 int nearest_rate_position(double w) {
-    const double position = std::round(w * rate_bar_scale.positions_per_unit);
-    return static_cast<int>(std::clamp(position, 0.0, double{rate_bar_scale.max_position}));
+    return nearest_position(rate_bar_scale, w);
 }
 
 }  // namespace cobweb

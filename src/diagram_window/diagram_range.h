@@ -42,7 +42,7 @@ DiagramRange scaled_range(const DiagramRange& range, double factor, double rate_
 // neighbouring columns' rates, or the rows' values, would not be distinct doubles.
 std::optional<std::string> unresolvable_reason(const DiagramRange& range, int columns, int rows);
 
-// The rate bar's position nearest to w: round(w * positions per unit), within the bar.
+// The rate bar's position nearest to w, decided exactly by the bar's scale, within the bar.
 // Example: 2.9024 gives 580, 3.1 gives 600, and 0.0024 gives 0.
 int nearest_rate_position(double w);
 
