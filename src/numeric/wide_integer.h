@@ -49,7 +49,25 @@ constexpr Uint128 add(Uint128 a, Uint128 b) {
     return {a.high + b.high + (low < a.low ? 1U : 0U), low};
 }
 
-// a - b for a >= b.
+// a + b modulo 2^64 and whether it carried. The compiler's builtin, where there is one, lets
+// the carry flag feed the next instruction instead of a comparison after the sum.
+struct WordSum {
+    std::uint64_t sum = 0;
+    std::uint64_t carry = 0;
+};
+
+constexpr WordSum add_words(std::uint64_t a, std::uint64_t b) {
+#if defined(__GNUC__)
+    std::uint64_t sum = 0;
+    const bool carried = __builtin_add_overflow(a, b, &sum);
+    return {sum, carried ? 1U : 0U};
+#else
+    const std::uint64_t sum = a + b;
+    return {sum, sum < a ? 1U : 0U};
+#endif
+}
+
+// a - b modulo 2^128: the difference itself for a >= b.
 constexpr Uint128 subtract(Uint128 a, Uint128 b) {
     return {a.high - b.high - (a.low < b.low ? 1U : 0U), a.low - b.low};
 }

@@ -124,8 +124,9 @@ TEST(Growth, MatchesStepByStepReferenceOnSeededRandomValues) {
     EXPECT_EQ(failures, 0) << "seed " << seed;
 }
 
-// A GrowthMap step takes the inline fast paths and leaves them for the general operators where
-// one declines; these operands sit on the seams.
+// A GrowthMap step takes its straight-line common case and leaves it for the general operators
+// where that case does not hold; these operands sit on the seams, and on the roundings that
+// carry into the next binade.
 TEST(GrowthMap, LeavesTheFastPathsWithoutChangingABit) {
     struct Case {
         const char* why;
@@ -143,6 +144,16 @@ TEST(GrowthMap, LeavesTheFastPathsWithoutChangingABit) {
         {"a negative rate", -0.75, 0.3},
         {"the rate zero", 0.0, 0.57},
         {"a result near double's largest", 1.0, -0x1p511},
+        {"x * w shares the window at its lowest place", 2.9, 0x1p-62},
+        {"x * w one binade too small for the window", 2.9, 0x1.fffffffffffffp-63},
+        {"x * w rounds up into the next binade", 0x1.fffffffffffffp0, 0x1.0000000000001p0},
+        // 1 + w - x * w = 2 - 2^-104 rounds up to 2.
+        {"the difference rounds up into the next binade", 0x1.0000000000001p0, 0x1p-52},
+        // (2 - x) * x = 1 - 2^-106 rounds up to 1.
+        {"the second product rounds up into the next binade", 1.0, 0x1.fffffffffffffp-1},
+        // (2 - x) * x = 1 - 2^-54 is kept in 64 bits, then a tie for double, which goes to 1.
+        {"the rounding to double carries into the next binade", 1.0, 1.0 - 0x1p-27},
+        {"the largest start of the map's range", 3.0, 4.0 / 3.0},
     };
     for (const Case& c : cases) {
         const double actual = GrowthMap(c.w)(c.x);
@@ -152,6 +163,28 @@ TEST(GrowthMap, LeavesTheFastPathsWithoutChangingABit) {
             << full_precision(actual) << ", expected " << full_precision(expected);
     }
     EXPECT_EQ(GrowthMap(3.0)(2.0), -4.0);
+}
+
+// Orbits are what the map is iterated on: values that wander over the whole curve, converge or
+// cycle, so every step of a few seeded orbits is checked against the reference.
+TEST(GrowthMap, FollowsTheReferenceAlongOrbits) {
+    const std::uint64_t seed = testing::test_seed("growth map along orbits");
+    std::mt19937_64 random(seed);
+    std::uniform_real_distribution<double> rate(0.0, 3.0);
+    std::uniform_real_distribution<double> start(0.0, 1.0);
+    for (int orbit = 0; orbit < 24; ++orbit) {
+        const double w = rate(random);
+        const GrowthMap map(w);
+        double x = start(random);
+        for (int step = 0; step < 400 && x >= 0; ++step) {
+            const double expected = reference::growth(w, x);
+            const double actual = map(x);
+            ASSERT_TRUE(same_bits(actual, expected))
+                << "seed " << seed << ": w " << full_precision(w) << ", x " << full_precision(x)
+                << "\n  " << full_precision(actual) << ", expected " << full_precision(expected);
+            x = actual;
+        }
+    }
 }
 
 }  // namespace
