@@ -1,7 +1,6 @@
 #pragma once
 // The orbit diagram computed for the command line: its picture and its table.
 
-#include <cstdint>
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -18,19 +17,17 @@ struct OrbitDiagramRun {
 
 // Every column's orbit, drawn over the default x range and listed in the table: the same
 // pixels and rows as render_orbit_diagram and orbit_table_row give for compute_diagram's
-// orbits. The columns are worked out in bands of a few at a time, so that memory stays
-// bounded whatever the steps and the width: a column holds up to `steps` values, and 8000
-// columns of a million steps would hold 32 GB at once. Within a band, `threads` workers
-// (0: as many as the hardware runs at once) take one column at a time; each column is
-// computed on its own, so the result does not depend on the number of workers.
-// Returns nothing when `stop` is requested before it is done, within a few hundred map steps
-// per worker. `band_values` caps the values a band holds (a band has at least one column per
-// worker). Example: rates 0.5:1.5, start 0.5, 100 steps, 16 x 16 gives 16 columns from w = 0.53125
+// orbits. Each column is drawn as soon as its orbit is done, and only what its table row needs
+// is kept, so that memory stays bounded whatever the steps and the width: a column holds up to
+// `steps` values, and 8000 columns of a million steps would hold 32 GB at once. `threads`
+// workers (0: as many as the hardware runs at once) share out the columns; each column is
+// computed on its own, so the result does not depend on the number of workers. Returns
+// nothing when `stop` is requested before it is done, within a few hundred map steps per
+// worker.
+// Example: rates 0.5:1.5, start 0.5, 100 steps, 16 x 16 gives 16 columns from w = 0.53125
 // to 1.46875, each ending at the fixed point 1 and black in row 3 alone (of the 16 bands of 0 ..
 // 4/3, 1 lies in 1 .. 13/12, the fourth from the top).
-inline constexpr std::int64_t default_band_values = std::int64_t{1} << 23;  // 64 MiB
 std::optional<OrbitDiagramRun> run_orbit_diagram(const OrbitDiagramRequest& request,
-                                                 std::stop_token stop, unsigned threads = 0,
-                                                 std::int64_t band_values = default_band_values);
+                                                 std::stop_token stop, unsigned threads = 0);
 
 }  // namespace cobweb

@@ -1,5 +1,6 @@
 #include "orbit/diagram.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <mutex>
@@ -7,28 +8,51 @@
 #include <thread>
 
 #include "orbit/column_rates.h"
+#include "orbit/orbit_search.h"
 
 namespace cobweb {
 namespace {
 
+// Orbits a worker follows at once: enough for their steps to fill the processor's pipelines,
+// but fewer where each keeps a long run of last values, so that these stay within some
+// megabytes (2^21 values, two lanes, at a million steps).
+int lane_count(std::int64_t steps) {
+    constexpr std::int64_t most_lanes = 8;
+    constexpr std::int64_t kept_values_per_worker = std::int64_t{1} << 21;
+    return static_cast<int>(
+        std::clamp(kept_values_per_worker / steps, std::int64_t{2}, most_lanes));
+}
+
+// Map steps of each orbit between two looks at the stop request: some microseconds of work.
+constexpr int steps_between_stop_checks = 256;
+
 // The columns handed out one at a time to whichever worker is free, and what went wrong.
 class ColumnQueue {
 public:
-    ColumnQueue(const DiagramRequest& request, int first, std::stop_token stop,
-                std::atomic<int>* columns_done, std::vector<std::optional<Orbit>>& results)
+    ColumnQueue(const DiagramRequest& request, int first, int count, std::stop_token stop,
+                std::atomic<int>* columns_done, const ColumnSink& sink)
         : request_(request),
           first_(first),
+          count_(count),
           stop_(std::move(stop)),
           columns_done_(columns_done),
-          results_(results) {}
+          sink_(sink) {}
 
-    // A worker's whole life: take columns until none is left or a stop is requested.
+    // Whether every column was handed to the sink.
+    bool finished() const { return finished_columns_ == count_; }
+
+    // A worker's whole life: take columns until none is left or a stop is requested. A
+    // worker follows several columns' orbits in turn, one map step each, so that their steps
+    // overlap in the processor; each column's orbit is still its own.
     void work() {
         try {
-            for (int index = next_.fetch_add(1); index < count(); index = next_.fetch_add(1)) {
-                if (!compute_column(index)) {
+            Lanes lanes;
+            while (take_columns(lanes)) {
+                if (stop_.stop_requested()) {
                     return;
                 }
+                step_in_turn(lanes.searches, steps_between_stop_checks);
+                finish_columns(lanes);
             }
         } catch (...) {
             const std::lock_guard lock(failure_mutex_);
@@ -46,28 +70,58 @@ public:
     }
 
 private:
-    int count() const { return static_cast<int>(results_.size()); }
+    int count() const { return count_; }
 
-    // The band's column `index`, which is the request's column first_ + index.
-    bool compute_column(int index) {
-        const double w =
-            column_rate(request_.rate_low, request_.rate_high, request_.columns, first_ + index);
-        std::optional<Orbit> orbit = compute_orbit(w, request_.start, request_.steps, stop_);
-        if (!orbit) {
-            return false;
+    // The columns a worker follows at once, and the band's index of each.
+    struct Lanes {
+        std::vector<OrbitSearch> searches;
+        std::vector<int> indices;
+    };
+
+    // Fills the lanes with the next columns; false when no column is left to follow.
+    bool take_columns(Lanes& lanes) {
+        while (std::ssize(lanes.searches) < lane_count(request_.steps)) {
+            const int index = next_.fetch_add(1);
+            if (index >= count()) {
+                break;
+            }
+            // The band's column `index` is the request's column first_ + index.
+            const double w = column_rate(request_.rate_low, request_.rate_high, request_.columns,
+                                         first_ + index);
+            lanes.searches.emplace_back(w, request_.start, request_.steps);
+            lanes.indices.push_back(index);
         }
-        results_[static_cast<std::size_t>(index)] = std::move(orbit);
-        if (columns_done_ != nullptr) {
-            columns_done_->fetch_add(1);
+        finish_columns(lanes);  // a search may end before its first step
+        return !lanes.searches.empty();
+    }
+
+    void finish_columns(Lanes& lanes) {
+        for (std::size_t lane = lanes.searches.size(); lane-- > 0;) {
+            if (!lanes.searches[lane].done()) {
+                continue;
+            }
+            const int column = first_ + lanes.indices[lane];
+            const double w =
+                column_rate(request_.rate_low, request_.rate_high, request_.columns, column);
+            sink_(column, summarize_orbit(w, lanes.searches[lane].take_result()));
+            finished_columns_.fetch_add(1);
+            if (columns_done_ != nullptr) {
+                columns_done_->fetch_add(1);
+            }
+            std::swap(lanes.searches[lane], lanes.searches.back());
+            std::swap(lanes.indices[lane], lanes.indices.back());
+            lanes.searches.pop_back();
+            lanes.indices.pop_back();
         }
-        return true;
     }
 
     const DiagramRequest& request_;
     int first_;
+    int count_;
     std::stop_token stop_;
     std::atomic<int>* columns_done_;
-    std::vector<std::optional<Orbit>>& results_;
+    const ColumnSink& sink_;
+    std::atomic<int> finished_columns_{0};
     std::atomic<int> next_{0};
     std::mutex failure_mutex_;
     std::exception_ptr failure_;
@@ -98,16 +152,14 @@ std::optional<std::vector<Orbit>> compute_diagram(const DiagramRequest& request,
                                    threads);
 }
 
-std::optional<std::vector<Orbit>> compute_diagram_columns(const DiagramRequest& request, int first,
-                                                          int count, std::stop_token stop,
-                                                          std::atomic<int>* columns_done,
-                                                          unsigned threads) {
+bool compute_diagram_columns(const DiagramRequest& request, int first, int count,
+                             std::stop_token stop, const ColumnSink& sink,
+                             std::atomic<int>* columns_done, unsigned threads) {
     check_request(request);
     if (first < 0 || count < 1 || first > request.columns - count) {
         throw std::invalid_argument("the band lies outside the diagram's columns");
     }
-    std::vector<std::optional<Orbit>> results(static_cast<std::size_t>(count));
-    ColumnQueue queue(request, first, std::move(stop), columns_done, results);
+    ColumnQueue queue(request, first, count, std::move(stop), columns_done, sink);
     {
         std::vector<std::jthread> workers;
         const unsigned worker_total = worker_count(threads, count);
@@ -117,14 +169,20 @@ std::optional<std::vector<Orbit>> compute_diagram_columns(const DiagramRequest& 
         queue.work();  // this thread is one of the workers
     }                  // the workers join here
     queue.rethrow_failure();
+    return queue.finished();
+}
 
-    std::vector<Orbit> orbits;
-    orbits.reserve(results.size());
-    for (std::optional<Orbit>& orbit : results) {
-        if (!orbit) {
-            return std::nullopt;  // stopped before this column was done
-        }
-        orbits.push_back(std::move(*orbit));
+std::optional<std::vector<Orbit>> compute_diagram_columns(const DiagramRequest& request, int first,
+                                                          int count, std::stop_token stop,
+                                                          std::atomic<int>* columns_done,
+                                                          unsigned threads) {
+    std::vector<Orbit> orbits(static_cast<std::size_t>(std::max(count, 0)));
+    const ColumnSink keep = [&](int column, Orbit&& orbit) {
+        orbits[static_cast<std::size_t>(column - first)] = std::move(orbit);
+    };
+    if (!compute_diagram_columns(request, first, count, std::move(stop), keep, columns_done,
+                                 threads)) {
+        return std::nullopt;  // stopped before every column was done
     }
     return orbits;
 }

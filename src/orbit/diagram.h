@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stop_token>
 #include <vector>
@@ -44,5 +45,19 @@ std::optional<std::vector<Orbit>> compute_diagram_columns(const DiagramRequest& 
                                                           int count, std::stop_token stop,
                                                           std::atomic<int>* columns_done = nullptr,
                                                           unsigned threads = 0);
+
+// Receives each column's orbit as soon as it is done, with the column's index in the request,
+// on the worker that computed it: from several threads at once, in no particular order, each
+// column once.
+using ColumnSink = std::function<void(int column, Orbit&& orbit)>;
+
+// The columns first .. first + count - 1 handed to `sink` instead of kept: a caller that
+// draws and lists each column at once needs only the columns in progress in memory, whatever
+// the steps and the width. False when `stop` is requested before every column is done (some
+// may have reached the sink). Throws as compute_diagram_columns, before any work, or what
+// the sink throws, once every worker has stopped.
+bool compute_diagram_columns(const DiagramRequest& request, int first, int count,
+                             std::stop_token stop, const ColumnSink& sink,
+                             std::atomic<int>* columns_done = nullptr, unsigned threads = 0);
 
 }  // namespace cobweb

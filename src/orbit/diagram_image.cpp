@@ -48,8 +48,31 @@ private:
     std::map<std::pair<int, std::size_t>, std::uint32_t> greys_;
 };
 
-void draw_column(DiagramImage& image, int column, const Orbit& orbit, const DiagramRows& rows,
-                 std::vector<int>& hits, GreyCache& greys) {
+// Each thread that draws keeps its own greys and its own count of hits per row.
+GreyCache& thread_greys() {
+    thread_local GreyCache greys;
+    return greys;
+}
+
+std::vector<int>& thread_hits(int height) {
+    thread_local std::vector<int> hits;
+    hits.assign(static_cast<std::size_t>(height), 0);
+    return hits;
+}
+
+}  // namespace
+
+DiagramImage blank_diagram_image(int width, int height) {
+    DiagramImage image;
+    image.width = width;
+    image.height = height;
+    image.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
+                        background);
+    return image;
+}
+
+void draw_orbit_column(DiagramImage& image, int column, const Orbit& orbit,
+                       const DiagramRows& rows) {
     const auto pixel = [&](int row) -> std::uint32_t& {
         return image.pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(image.width) +
                             static_cast<std::size_t>(column)];
@@ -60,7 +83,8 @@ void draw_column(DiagramImage& image, int column, const Orbit& orbit, const Diag
         }
         return;
     }
-    std::fill(hits.begin(), hits.end(), 0);
+    std::vector<int>& hits = thread_hits(image.height);
+    GreyCache& greys = thread_greys();
     for (const double value : orbit.values) {
         const int row = rows.row_of(value);
         if (row >= 0) {
@@ -75,20 +99,12 @@ void draw_column(DiagramImage& image, int column, const Orbit& orbit, const Diag
     }
 }
 
-}  // namespace
-
 DiagramImage render_orbit_diagram(const std::vector<Orbit>& columns, double x_low, double x_high,
                                   int height) {
     const DiagramRows rows(x_low, x_high, height);
-    DiagramImage image;
-    image.width = static_cast<int>(columns.size());
-    image.height = height;
-    image.pixels.assign(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(height),
-                        background);
-    std::vector<int> hits(static_cast<std::size_t>(height));
-    GreyCache greys;
+    DiagramImage image = blank_diagram_image(static_cast<int>(columns.size()), height);
     for (int column = 0; column < image.width; ++column) {
-        draw_column(image, column, columns[static_cast<std::size_t>(column)], rows, hits, greys);
+        draw_orbit_column(image, column, columns[static_cast<std::size_t>(column)], rows);
     }
     return image;
 }

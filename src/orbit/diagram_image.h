@@ -34,4 +34,12 @@ inline constexpr double default_x_high = 4.0 / 3.0;
 DiagramImage render_orbit_diagram(const std::vector<Orbit>& columns, double x_low, double x_high,
                                   int height);
 
+// The same picture a column at a time, for a caller that draws each column as soon as its
+// orbit is done: a white picture of the size, and column `column` drawn into it with rows as
+// DiagramRows(x_low, x_high, image.height) maps them. Columns may be drawn from several
+// threads at once, each column by one.
+DiagramImage blank_diagram_image(int width, int height);
+void draw_orbit_column(DiagramImage& image, int column, const Orbit& orbit,
+                       const DiagramRows& rows);
+
 }  // namespace cobweb

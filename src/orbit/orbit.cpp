@@ -20,7 +20,9 @@ void check_orbit_arguments(double w, double x0, std::int64_t step_limit) {
     }
 }
 
-Orbit summarize(double w, OrbitValues found) {
+}  // namespace
+
+Orbit summarize_orbit(double w, OrbitValues found) {
     Orbit orbit;
     orbit.w = w;
     orbit.kind = found.kind;
@@ -40,11 +42,9 @@ Orbit summarize(double w, OrbitValues found) {
     return orbit;
 }
 
-}  // namespace
-
 Orbit compute_orbit(double w, double x0, std::int64_t step_limit) {
     check_orbit_arguments(w, x0, step_limit);
-    return summarize(w, *follow_orbit(w, x0, step_limit));
+    return summarize_orbit(w, *follow_orbit(w, x0, step_limit));
 }
 
 std::optional<Orbit> compute_orbit(double w, double x0, std::int64_t step_limit,
@@ -54,7 +54,7 @@ std::optional<Orbit> compute_orbit(double w, double x0, std::int64_t step_limit,
     if (!found) {
         return std::nullopt;
     }
-    return summarize(w, std::move(*found));
+    return summarize_orbit(w, std::move(*found));
 }
 
 }  // namespace cobweb

@@ -16,6 +16,8 @@ namespace cobweb {
 
 enum class OrbitKind { cycle, none, diverges };
 
+struct OrbitValues;
+
 struct Orbit {
     double w = 0;
     OrbitKind kind = OrbitKind::none;
@@ -40,5 +42,9 @@ Orbit compute_orbit(double w, double x0, std::int64_t step_limit);
 // few hundred steps of the map.
 std::optional<Orbit> compute_orbit(double w, double x0, std::int64_t step_limit,
                                    std::stop_token stop);
+
+// The column for rate w from where its search ended (orbit_search.h): the periods, the range
+// of the values and the exponent.
+Orbit summarize_orbit(double w, OrbitValues found);
 
 }  // namespace cobweb

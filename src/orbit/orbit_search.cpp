@@ -1,37 +1,15 @@
 #include "orbit/orbit_search.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <unordered_map>
-
-#include "model/growth_map.h"
+#include <utility>
 
 namespace cobweb {
 namespace {
 
 // Steps of the map between two looks at the stop request: a few microseconds of work.
 constexpr int steps_between_stop_checks = 256;
-
-// The map for one rate, counting steps so that a stop request is seen soon.
-class OrbitStepper {
-public:
-    OrbitStepper(double w, std::stop_token stop) : map_(w), stop_(std::move(stop)) {}
-
-    double next(double x) const { return map_(x); }
-
-    // False once a stop is requested; looks only every few hundred calls.
-    bool may_go_on() {
-        if (--until_check_ > 0) {
-            return true;
-        }
-        until_check_ = steps_between_stop_checks;
-        return !stop_.stop_requested();
-    }
-
-private:
-    GrowthMap map_;
-    std::stop_token stop_;
-    int until_check_ = steps_between_stop_checks;
-};
 
 void check_step_limit(std::int64_t step_limit) {
     if (step_limit < 0) {
@@ -44,121 +22,213 @@ std::int64_t first_shown_step(std::int64_t step_limit) {
     return step_limit - step_limit / 2 + 1;
 }
 
-OrbitValues diverges_at(std::int64_t step) {
-    return {OrbitKind::diverges, 0, step, {}};
+}  // namespace
+
+OrbitSearch::OrbitSearch(double w, double x0, std::int64_t step_limit)
+    : map_(w),
+      x0_(x0),
+      step_limit_(step_limit),
+      shown_from_(first_shown_step(step_limit)),
+      x_(x0),
+      tortoise_(x0) {
+    check_step_limit(step_limit);
+    if (x0 < 0) {
+        finish(OrbitKind::diverges, 0);
+    } else if (step_limit == 0) {
+        look_back_at_the_limit();
+    }
 }
 
-OrbitValues no_repetition(std::vector<double> last_values) {
-    return {OrbitKind::none, 0, 0, std::move(last_values)};
+void OrbitSearch::step() {
+    switch (phase_) {
+        case Phase::search:
+            search_step();
+            break;
+        case Phase::early_values:
+            early_values_step();
+            break;
+        case Phase::ahead:
+            ahead_step();
+            break;
+        case Phase::behind_steps:
+            x_ = map_(x_);
+            phase_ = Phase::ahead_steps;
+            break;
+        case Phase::ahead_steps:
+            meeting_step();
+            break;
+        case Phase::cycle_values:
+            cycle_values_step();
+            break;
+        case Phase::done:
+            break;
+    }
+}
+
+void OrbitSearch::search_step() {
+    x_ = map_(x_);
+    ++step_;
+    if (x_ < 0) {
+        finish(OrbitKind::diverges, step_);
+        return;
+    }
+    if (step_ >= shown_from_) {
+        if (last_values_.empty()) {
+            last_values_.reserve(static_cast<std::size_t>(step_limit_ - shown_from_ + 1));
+        }
+        last_values_.push_back(x_);
+    }
+    if (x_ == tortoise_) {
+        // The repetition lies at or before this step, so within the limit.
+        find_cycle_start(step_ - tortoise_step_);
+        return;
+    }
+    if (step_ - tortoise_step_ == tortoise_wait_) {
+        tortoise_ = x_;
+        tortoise_step_ = step_;
+        tortoise_wait_ *= 2;
+    }
+    if (step_ == step_limit_) {
+        look_back_at_the_limit();
+    }
+}
+
+// The orbit repeats within the limit exactly when the value at the limit met before; the last
+// earlier step j that holds it is one period back (a cycle that closes by the limit contains
+// the value at the limit). Steps from shown_from_ on are kept; the earlier ones are run again.
+void OrbitSearch::look_back_at_the_limit() {
+    at_limit_ = x_;
+    const std::int64_t kept = std::ssize(last_values_);
+    for (std::int64_t i = kept - 2; i >= 0; --i) {
+        if (last_values_[static_cast<std::size_t>(i)] == at_limit_) {
+            find_cycle_start(step_limit_ - (shown_from_ + i));
+            return;
+        }
+    }
+    // Steps 0 .. early_end - 1: those before the kept ones, and before the limit.
+    const std::int64_t early_end = std::min(shown_from_, step_limit_);
+    if (early_end <= 0) {
+        finish_without_repetition();
+        return;
+    }
+    x_ = x0_;
+    step_ = 0;
+    last_meeting_ = x_ == at_limit_ ? 0 : -1;
+    phase_ = Phase::early_values;
+    if (early_end == 1) {
+        early_values_step();  // nothing to run: step 0 alone
+    }
+}
+
+void OrbitSearch::early_values_step() {
+    const std::int64_t early_end = std::min(shown_from_, step_limit_);
+    if (step_ + 1 < early_end) {
+        x_ = map_(x_);
+        ++step_;
+        if (x_ == at_limit_) {
+            last_meeting_ = step_;
+        }
+    }
+    if (step_ + 1 >= early_end) {
+        if (last_meeting_ >= 0) {
+            find_cycle_start(step_limit_ - last_meeting_);
+        } else {
+            finish_without_repetition();
+        }
+    }
 }
 
 // With the exact period known, the first step of the cycle j is where the orbit and the orbit
-// `period` steps ahead first agree; the repetition is at m = j + period. The values are
-// re-made by running the orbit again. Nothing when m lies beyond the step limit.
-std::optional<OrbitValues> cycle_with_period(OrbitStepper& map, double x0, std::int64_t period,
-                                             std::int64_t step_limit,
-                                             std::vector<double>& last_values) {
-    double behind = x0;
-    double ahead = x0;
-    for (std::int64_t i = 0; i < period; ++i) {
-        if (!map.may_go_on()) {
-            return std::nullopt;
-        }
-        ahead = map.next(ahead);
-    }
-    std::int64_t first_step = 0;
-    while (behind != ahead) {
-        if (first_step + period >= step_limit) {
-            return no_repetition(std::move(last_values));  // m would lie beyond the limit
-        }
-        if (!map.may_go_on()) {
-            return std::nullopt;
-        }
-        behind = map.next(behind);
-        ahead = map.next(ahead);
-        ++first_step;
-    }
-    OrbitValues cycle{OrbitKind::cycle, first_step, first_step + period, {}};
-    cycle.values.reserve(static_cast<std::size_t>(period));
-    for (std::int64_t i = 0; i < period; ++i) {
-        if (!map.may_go_on()) {
-            return std::nullopt;
-        }
-        cycle.values.push_back(behind);
-        behind = map.next(behind);
-    }
-    return cycle;
+// `period` steps ahead first agree; the repetition is at m = j + period.
+void OrbitSearch::find_cycle_start(std::int64_t period) {
+    period_ = period;
+    ahead_ = x0_;
+    ahead_steps_left_ = period;
+    phase_ = Phase::ahead;
 }
 
-}  // namespace
+void OrbitSearch::ahead_step() {
+    ahead_ = map_(ahead_);
+    if (--ahead_steps_left_ > 0) {
+        return;
+    }
+    x_ = x0_;
+    first_step_ = 0;
+    meeting_step();
+}
+
+// Called with the orbit behind at first_step_ and the orbit ahead a period further; steps the
+// one ahead first when it is behind's turn next.
+void OrbitSearch::meeting_step() {
+    if (phase_ == Phase::ahead_steps) {
+        ahead_ = map_(ahead_);
+        ++first_step_;
+    }
+    if (x_ == ahead_) {
+        start_cycle_values();
+    } else if (first_step_ + period_ >= step_limit_) {
+        finish_without_repetition();  // m would lie beyond the limit
+    } else {
+        phase_ = Phase::behind_steps;
+    }
+}
+
+void OrbitSearch::start_cycle_values() {
+    last_values_ = std::vector<double>();
+    result_ = {OrbitKind::cycle, first_step_, first_step_ + period_, {}};
+    result_.values.reserve(static_cast<std::size_t>(period_));
+    result_.values.push_back(x_);
+    phase_ = period_ == 1 ? Phase::done : Phase::cycle_values;
+}
+
+void OrbitSearch::cycle_values_step() {
+    x_ = map_(x_);
+    result_.values.push_back(x_);
+    if (std::ssize(result_.values) == period_) {
+        phase_ = Phase::done;
+    }
+}
+
+void OrbitSearch::finish(OrbitKind kind, std::int64_t repeat_step) {
+    last_values_ = std::vector<double>();
+    result_ = {kind, 0, repeat_step, {}};
+    phase_ = Phase::done;
+}
+
+void OrbitSearch::finish_without_repetition() {
+    result_ = {OrbitKind::none, 0, 0, std::move(last_values_)};
+    phase_ = Phase::done;
+}
+
+void step_in_turn(std::span<OrbitSearch> searches, int rounds) {
+    for (int round = 0; round < rounds; ++round) {
+        bool any_done = false;
+        for (OrbitSearch& search : searches) {
+            search.step();
+            any_done = any_done || search.done();
+        }
+        if (any_done) {
+            return;
+        }
+    }
+}
 
 std::optional<OrbitValues> follow_orbit(double w, double x0, std::int64_t step_limit,
                                         std::stop_token stop) {
-    check_step_limit(step_limit);
-    if (x0 < 0) {
-        return diverges_at(0);
-    }
-    OrbitStepper map(w, std::move(stop));
-    const std::int64_t shown_from = first_shown_step(step_limit);
-    std::vector<double> last_values;
-
-    // Brent's search up to the step limit: the tortoise waits at steps 0, 1, 3, 7, ... and the
-    // orbit runs on until it meets the tortoise's value again. Once the tortoise sits in the
-    // cycle the first meeting is exactly one period later. Every step is seen once in order,
-    // so the first negative value and the shown values are found on the way.
-    double x = x0;
-    double tortoise = x0;
-    std::int64_t tortoise_step = 0;
-    std::int64_t power = 1;
-    for (std::int64_t step = 1; step <= step_limit; ++step) {
-        if (!map.may_go_on()) {
+    OrbitSearch search(w, x0, step_limit);
+    while (!search.done()) {
+        if (stop.stop_requested()) {
             return std::nullopt;
         }
-        x = map.next(x);
-        if (x < 0) {
-            return diverges_at(step);
-        }
-        if (step >= shown_from) {
-            if (last_values.empty()) {
-                last_values.reserve(static_cast<std::size_t>(step_limit - shown_from + 1));
-            }
-            last_values.push_back(x);
-        }
-        if (x == tortoise) {
-            // The repetition lies at or before this step, so within the limit.
-            return cycle_with_period(map, x0, step - tortoise_step, step_limit, last_values);
-        }
-        if (step - tortoise_step == power) {
-            tortoise = x;
-            tortoise_step = step;
-            power *= 2;
-        }
+        step_in_turn({&search, 1}, steps_between_stop_checks);
     }
-
-    // Not found yet, but the tortoise may have sat too early or the period be too long. If
-    // the orbit repeats within the limit, the value at the limit lies in the cycle and comes
-    // back within another step_limit steps, one period later; after a negative value nothing
-    // repeats.
-    const double at_limit = x;
-    for (std::int64_t period = 1; period <= step_limit; ++period) {
-        if (!map.may_go_on()) {
-            return std::nullopt;
-        }
-        x = map.next(x);
-        if (x < 0) {
-            break;
-        }
-        if (x == at_limit) {
-            return cycle_with_period(map, x0, period, step_limit, last_values);
-        }
-    }
-    return no_repetition(std::move(last_values));
+    return search.take_result();
 }
 
 OrbitValues follow_orbit_with_table(double w, double x0, std::int64_t step_limit) {
     check_step_limit(step_limit);
     if (x0 < 0) {
-        return diverges_at(0);
+        return {OrbitKind::diverges, 0, 0, {}};
     }
     // Adding +0.0 turns -0.0 into +0.0: the key compares as the values do.
     const auto key = [](double value) { return value + 0.0; };
@@ -169,7 +239,7 @@ OrbitValues follow_orbit_with_table(double w, double x0, std::int64_t step_limit
     for (std::int64_t step = 1; step <= step_limit; ++step) {
         x = map(x);
         if (x < 0) {
-            return diverges_at(step);
+            return {OrbitKind::diverges, 0, step, {}};
         }
         const auto [earlier, is_new] = first_met.try_emplace(key(x), step);
         if (!is_new) {
@@ -179,8 +249,8 @@ OrbitValues follow_orbit_with_table(double w, double x0, std::int64_t step_limit
         }
         orbit.push_back(x);
     }
-    return no_repetition(
-        std::vector<double>(orbit.begin() + first_shown_step(step_limit), orbit.end()));
+    return {OrbitKind::none, 0, 0,
+            std::vector<double>(orbit.begin() + first_shown_step(step_limit), orbit.end())};
 }
 
 }  // namespace cobweb

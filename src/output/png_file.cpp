@@ -2,13 +2,18 @@
 
 #include <zlib.h>
 
+#include <array>
 #include <new>
+#include <optional>
 
 namespace cobweb {
 namespace {
 
 // Deflate's level 3: for these few-coloured pictures as fast as level 1 and a fifth smaller.
 constexpr int compression_level = 3;
+
+constexpr char png_signature[] = "\x89PNG\r\n\x1A\n";
+constexpr qsizetype png_signature_size = 8;
 
 void append_big_endian(QByteArray& out, quint32 value) {
     for (const int shift : {24, 16, 8, 0}) {
@@ -27,13 +32,83 @@ void append_chunk(QByteArray& out, const char (&type)[5], const QByteArray& data
         out, static_cast<quint32>(crc32(0, checked, static_cast<uInt>(out.size() - checked_from))));
 }
 
-QByteArray image_header(int width, int height) {
+// Colour type 2 (RGB) or 3 (palette indices).
+enum class ColourType : char { rgb = 2, palette = 3 };
+
+QByteArray image_header(int width, int height, ColourType colour_type) {
     QByteArray header;
     append_big_endian(header, static_cast<quint32>(width));
     append_big_endian(header, static_cast<quint32>(height));
-    // Bit depth 8, colour type 2 (RGB), deflate, adaptive filtering, no interlace.
-    header.append("\x08\x02\x00\x00\x00", 5);
+    // Bit depth 8, the colour type, deflate, adaptive filtering, no interlace.
+    header += '\x08';
+    header += static_cast<char>(colour_type);
+    header.append("\x00\x00\x00", 3);
     return header;
+}
+
+// A picture's colours, numbered in the order the rows first show them, and each pixel's
+// number: what a palette image holds. Nothing when there are more than 256 colours.
+struct IndexedPixels {
+    QByteArray palette;  // red, green, blue of each colour
+    QByteArray rows;     // a filter-type byte, then each pixel's number, row by row
+};
+
+// A small open-addressing table from colour to its number: a diagram has some dozens of
+// colours, looked up once a pixel.
+class ColourNumbers {
+public:
+    // The colour's number, a new one if it is new; nothing when all 256 are taken.
+    std::optional<unsigned char> number(std::uint32_t rgb, QByteArray& palette) {
+        for (std::uint32_t slot = hashed(rgb);; slot = (slot + 1) % table_size) {
+            if (numbers_[slot] == 0) {
+                if (palette.size() == 3 * 256) {
+                    return std::nullopt;
+                }
+                numbers_[slot] = static_cast<std::uint16_t>(palette.size() / 3 + 1);
+                colours_[slot] = rgb;
+                palette += static_cast<char>(rgb >> 16);
+                palette += static_cast<char>(rgb >> 8);
+                palette += static_cast<char>(rgb);
+            }
+            if (colours_[slot] == rgb) {
+                return static_cast<unsigned char>(numbers_[slot] - 1);
+            }
+        }
+    }
+
+private:
+    static constexpr std::uint32_t table_size = 1024;  // at most a quarter full
+    static std::uint32_t hashed(std::uint32_t rgb) { return (rgb * 0x9E3779B1U) >> 22; }
+
+    std::array<std::uint16_t, table_size> numbers_{};  // 0: empty, else the number + 1
+    std::array<std::uint32_t, table_size> colours_{};
+};
+
+std::optional<IndexedPixels> indexed(int width, int height, const std::uint32_t* pixel) {
+    IndexedPixels out;
+    out.rows = QByteArray((1 + qsizetype{width}) * height, Qt::Uninitialized);
+    ColourNumbers numbers;
+    char* row = out.rows.data();
+    std::uint32_t last_rgb = 0;
+    unsigned char last_number = 0;
+    bool any = false;
+    for (int y = 0; y < height; ++y) {
+        *row++ = 0;  // filter type None
+        for (int x = 0; x < width; ++x, ++pixel) {
+            const std::uint32_t rgb = *pixel & 0xFFFFFFU;
+            if (!any || rgb != last_rgb) {  // runs of one colour are the rule
+                const std::optional<unsigned char> number = numbers.number(rgb, out.palette);
+                if (!number) {
+                    return std::nullopt;
+                }
+                last_rgb = rgb;
+                last_number = *number;
+                any = true;
+            }
+            *row++ = static_cast<char>(last_number);
+        }
+    }
+    return out;
 }
 
 QByteArray unfiltered_rows(int width, int height, const std::uint32_t* pixel) {
@@ -65,18 +140,56 @@ QByteArray deflated(const QByteArray& data) {
     return out;
 }
 
-}  // namespace
+// A palette picture of the orbit diagram is mostly long runs of one colour down and across its
+// columns: deflate's run-length strategy finds them at a third of level 3's time and gives a
+// smaller file.
+QByteArray deflated_runs(const QByteArray& data) {
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, MAX_WBITS, MAX_MEM_LEVEL - 1, Z_RLE) !=
+        Z_OK) {
+        throw std::bad_alloc();
+    }
+    QByteArray out(static_cast<qsizetype>(deflateBound(&stream, static_cast<uLong>(data.size()))),
+                   Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+    stream.avail_in = static_cast<uInt>(data.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    // With a buffer of deflateBound's size, one call finishes the stream.
+    const int status = deflate(&stream, Z_FINISH);
+    out.resize(static_cast<qsizetype>(stream.total_out));
+    deflateEnd(&stream);
+    if (status != Z_STREAM_END) {
+        throw std::bad_alloc();
+    }
+    return out;
+}
 
-QByteArray png_bytes(int width, int height, const std::uint32_t* pixels) {
-    QByteArray png("\x89PNG\r\n\x1A\n", 8);
-    append_chunk(png, "IHDR", image_header(width, height));
+QByteArray rgb_png(int width, int height, const std::uint32_t* pixels) {
+    QByteArray png(png_signature, png_signature_size);
+    append_chunk(png, "IHDR", image_header(width, height, ColourType::rgb));
     append_chunk(png, "IDAT", deflated(unfiltered_rows(width, height, pixels)));
     append_chunk(png, "IEND", QByteArray());
     return png;
 }
 
+}  // namespace
+
+QByteArray png_bytes(int width, int height, const std::uint32_t* pixels) {
+    const std::optional<IndexedPixels> indexed_pixels = indexed(width, height, pixels);
+    if (!indexed_pixels) {
+        return rgb_png(width, height, pixels);
+    }
+    QByteArray png(png_signature, png_signature_size);
+    append_chunk(png, "IHDR", image_header(width, height, ColourType::palette));
+    append_chunk(png, "PLTE", indexed_pixels->palette);
+    append_chunk(png, "IDAT", deflated_runs(indexed_pixels->rows));
+    append_chunk(png, "IEND", QByteArray());
+    return png;
+}
+
 QByteArray png_bytes(const RasterSurface& picture) {
-    return png_bytes(RasterSurface::width, RasterSurface::height, picture.data());
+    return rgb_png(RasterSurface::width, RasterSurface::height, picture.data());
 }
 
 }  // namespace cobweb

@@ -15,8 +15,10 @@ namespace cobweb {
 // which takes several times as long for the command line's whole run.
 QByteArray png_bytes(const RasterSurface& picture);
 
-// Any picture in the same form: `width` x `height` pixels (each at least 1), row-major, each
-// 0xAARRGGBB with the alpha byte ignored. The orbit diagram is written this way.
+// Any picture: `width` x `height` pixels (each at least 1), row-major, each 0xAARRGGBB with the
+// alpha byte ignored. The orbit diagram is written this way. A picture of at most 256 colours,
+// as a diagram's shades are, becomes a palette image (colours numbered in the order the rows
+// first show them): a third of the data to deflate, the same pixels read back.
 QByteArray png_bytes(int width, int height, const std::uint32_t* pixels);
 
 }  // namespace cobweb

@@ -249,9 +249,9 @@ TEST(OrbitDiagramOptions, DefaultsAndBounds) {
     }
 }
 
-// The command line works in bands of columns; whatever the bands and the workers, it gives
-// the core's own diagram, drawn and listed in one piece.
-TEST(OrbitDiagramRun, BandsAndWorkersGiveTheCoresDiagram) {
+// The command line draws and lists each column as soon as it is done; whatever the number of
+// workers, it gives the core's own diagram, drawn and listed in one piece.
+TEST(OrbitDiagramRun, WorkersGiveTheCoresDiagram) {
     OrbitDiagramRequest request;
     request.diagram = {2.5, 3, 0.5, 3000, 37};
     request.height = 64;
@@ -263,26 +263,14 @@ TEST(OrbitDiagramRun, BandsAndWorkersGiveTheCoresDiagram) {
     for (const Orbit& orbit : orbits) {
         table += orbit_table_row(orbit);
     }
-    struct Case {
-        const char* what;
-        unsigned threads;
-        std::int64_t band_values;
-    };
-    const Case cases[] = {
-        {"one band, one worker", 1, default_band_values},
-        {"one band, three workers", 3, default_band_values},
-        {"bands of 5 columns, the last of 2", 1, 5 * 3000},
-        {"bands of 3 columns for 3 workers, though the budget asks for 1", 3, 3000},
-        {"more workers than columns", 64, default_band_values},
-    };
-    for (const Case& c : cases) {
+    for (const unsigned threads : {1U, 3U, 64U}) {
         const std::optional<OrbitDiagramRun> run =
-            run_orbit_diagram(request, std::stop_token(), c.threads, c.band_values);
-        ASSERT_TRUE(run) << c.what;
-        EXPECT_EQ(run->picture.width, 37) << c.what;
-        EXPECT_EQ(run->picture.height, 64) << c.what;
-        EXPECT_TRUE(run->picture.pixels == picture.pixels) << c.what;
-        EXPECT_EQ(run->table, table) << c.what;
+            run_orbit_diagram(request, std::stop_token(), threads);
+        ASSERT_TRUE(run) << threads << " workers";
+        EXPECT_EQ(run->picture.width, 37) << threads << " workers";
+        EXPECT_EQ(run->picture.height, 64) << threads << " workers";
+        EXPECT_TRUE(run->picture.pixels == picture.pixels) << threads << " workers";
+        EXPECT_EQ(run->table, table) << threads << " workers";
     }
 }
 
