@@ -76,6 +76,7 @@ private:
     struct Lanes {
         std::vector<OrbitSearch> searches;
         std::vector<int> indices;
+        std::vector<double> rates;
     };
 
     // Fills the lanes with the next columns; false when no column is left to follow.
@@ -90,6 +91,7 @@ private:
                                          first_ + index);
             lanes.searches.emplace_back(w, request_.start, request_.steps);
             lanes.indices.push_back(index);
+            lanes.rates.push_back(w);
         }
         finish_columns(lanes);  // a search may end before its first step
         return !lanes.searches.empty();
@@ -100,18 +102,18 @@ private:
             if (!lanes.searches[lane].done()) {
                 continue;
             }
-            const int column = first_ + lanes.indices[lane];
-            const double w =
-                column_rate(request_.rate_low, request_.rate_high, request_.columns, column);
-            sink_(column, summarize_orbit(w, lanes.searches[lane].take_result()));
+            sink_(first_ + lanes.indices[lane],
+                  summarize_orbit(lanes.rates[lane], lanes.searches[lane].take_result()));
             finished_columns_.fetch_add(1);
             if (columns_done_ != nullptr) {
                 columns_done_->fetch_add(1);
             }
             std::swap(lanes.searches[lane], lanes.searches.back());
             std::swap(lanes.indices[lane], lanes.indices.back());
+            std::swap(lanes.rates[lane], lanes.rates.back());
             lanes.searches.pop_back();
             lanes.indices.pop_back();
+            lanes.rates.pop_back();
         }
     }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <utility>
 
 #include "numeric/extended.h"
@@ -32,20 +31,30 @@ std::uint32_t shade(int hits, std::size_t count) {
 }
 
 // Most pixels hold one or a few of their column's values, and most columns have the same
-// number of values: each grey is worked out once per picture.
+// number of values: each grey is worked out once, kept by its number of hits for the number of
+// values met last, which changes only from one column to another.
 class GreyCache {
 public:
     std::uint32_t grey(int hits, std::size_t count) {
-        const auto key = std::pair(hits, count);
-        const auto known = greys_.find(key);
-        if (known != greys_.end()) {
-            return known->second;
+        if (count != count_) {
+            count_ = count;
+            greys_.assign(std::min(count, most_kept) + 1, 0);
         }
-        return greys_.emplace(key, shade(hits, count)).first->second;
+        const auto index = static_cast<std::size_t>(hits);
+        if (index >= greys_.size()) {
+            return shade(hits, count);
+        }
+        if (greys_[index] == 0) {  // every grey is opaque, so 0 is no grey yet
+            greys_[index] = shade(hits, count);
+        }
+        return greys_[index];
     }
 
 private:
-    std::map<std::pair<int, std::size_t>, std::uint32_t> greys_;
+    static constexpr std::size_t most_kept = 4096;
+
+    std::size_t count_ = 0;
+    std::vector<std::uint32_t> greys_;
 };
 
 // Each thread that draws keeps its own greys and its own count of hits per row.

@@ -20,6 +20,7 @@ DiagramRows::DiagramRows(double x_low, double x_high, int height) {
         boundaries_.push_back(range_point(x_low, x_high, static_cast<std::uint32_t>(k),
                                           static_cast<std::uint32_t>(height), RangeRounding::up));
     }
+    bands_per_unit_ = height / (boundaries_.back() - boundaries_.front());
 }
 
 int DiagramRows::row_of(double value) const {
@@ -28,9 +29,7 @@ int DiagramRows::row_of(double value) const {
     }
     // A guess in double arithmetic, then the exact boundaries decide: the guess is off by at
     // most a band or so, so this costs a few comparisons where a binary search costs ten.
-    const double low = boundaries_.front();
-    const double span = boundaries_.back() - low;
-    const double guess = std::floor((value - low) / span * height());
+    const double guess = std::floor((value - boundaries_.front()) * bands_per_unit_);
     int band = std::isfinite(guess) ? static_cast<int>(std::clamp(guess, 0.0, height() - 1.0)) : 0;
     while (band > 0 && value < boundaries_[static_cast<std::size_t>(band)]) {
         --band;

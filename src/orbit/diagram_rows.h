@@ -31,6 +31,8 @@ private:
     // boundaries_[k] is the smallest double at or above x_low + (x_high - x_low) * k / height,
     // so that a double v lies in band k exactly when boundaries_[k] <= v < boundaries_[k + 1].
     std::vector<double> boundaries_;
+    // For the first guess of a value's band; may be infinite where the range is tiny.
+    double bands_per_unit_ = 0;
 };
 
 // DiagramRows(x_low, x_high, height).resolvable(), for callers that ask before drawing.

@@ -29,9 +29,12 @@ OrbitSearch::OrbitSearch(double w, double x0, std::int64_t step_limit)
       x0_(x0),
       step_limit_(step_limit),
       shown_from_(first_shown_step(step_limit)),
+      early_end_(std::min(shown_from_, step_limit)),
       x_(x0),
-      tortoise_(x0) {
+      tortoise_(x0),
+      early_values_(early_end_) {
     check_step_limit(step_limit);
+    early_values_.insert(x0);
     if (x0 < 0) {
         finish(OrbitKind::diverges, 0);
     } else if (step_limit == 0) {
@@ -72,7 +75,9 @@ void OrbitSearch::search_step() {
         finish(OrbitKind::diverges, step_);
         return;
     }
-    if (step_ >= shown_from_) {
+    if (step_ < early_end_) {
+        early_values_.insert(x_);
+    } else if (step_ >= shown_from_) {
         if (last_values_.empty()) {
             last_values_.reserve(static_cast<std::size_t>(step_limit_ - shown_from_ + 1));
         }
@@ -105,9 +110,8 @@ void OrbitSearch::look_back_at_the_limit() {
             return;
         }
     }
-    // Steps 0 .. early_end - 1: those before the kept ones, and before the limit.
-    const std::int64_t early_end = std::min(shown_from_, step_limit_);
-    if (early_end <= 0) {
+    // Steps 0 .. early_end_ - 1: those before the kept ones, and before the limit.
+    if (early_end_ <= 0 || !early_values_.may_contain(at_limit_)) {
         finish_without_repetition();
         return;
     }
@@ -115,21 +119,20 @@ void OrbitSearch::look_back_at_the_limit() {
     step_ = 0;
     last_meeting_ = x_ == at_limit_ ? 0 : -1;
     phase_ = Phase::early_values;
-    if (early_end == 1) {
+    if (early_end_ == 1) {
         early_values_step();  // nothing to run: step 0 alone
     }
 }
 
 void OrbitSearch::early_values_step() {
-    const std::int64_t early_end = std::min(shown_from_, step_limit_);
-    if (step_ + 1 < early_end) {
+    if (step_ + 1 < early_end_) {
         x_ = map_(x_);
         ++step_;
         if (x_ == at_limit_) {
             last_meeting_ = step_;
         }
     }
-    if (step_ + 1 >= early_end) {
+    if (step_ + 1 >= early_end_) {
         if (last_meeting_ >= 0) {
             find_cycle_start(step_limit_ - last_meeting_);
         } else {

@@ -15,6 +15,7 @@
 
 #include "model/growth_map.h"
 #include "orbit/orbit.h"
+#include "orbit/value_filter.h"
 
 namespace cobweb {
 
@@ -33,8 +34,10 @@ struct OrbitValues {
 // the orbit runs on until it meets the tortoise's value again, exactly one period later once
 // the tortoise sits in the cycle. Where it has not met by N, the orbit repeats within N exactly
 // when the value at N met before: among the last values, which the column keeps anyway, or
-// among the earlier ones, which a second run from x0 brings back. With the period known, a run
-// from x0 beside one a period ahead finds the first step of the cycle.
+// among the earlier ones, which a second run from x0 brings back. A filter of the earlier
+// values, two bytes each, spares that run wherever it says the value at N surely did not meet
+// them, as it does for nearly every orbit without a cycle. With the period known, a run from x0
+// beside one a period ahead finds the first step of the cycle.
 class OrbitSearch {
 public:
     // The search for rate w from x0 within `step_limit` steps (>= 0). A negative x0 diverges
@@ -66,6 +69,7 @@ private:
     double x0_;
     std::int64_t step_limit_;
     std::int64_t shown_from_;  // the first step whose value a column without a cycle shows
+    std::int64_t early_end_;   // steps before it (and before the limit) are the early ones
     Phase phase_ = Phase::search;
 
     // The orbit as it runs: the value at `step_`.
@@ -75,8 +79,9 @@ private:
     double tortoise_;
     std::int64_t tortoise_step_ = 0;
     std::int64_t tortoise_wait_ = 1;
-    // The values from step shown_from_ on.
+    // The values from step shown_from_ on, and those before early_end_ as a filter.
     std::vector<double> last_values_;
+    ValueFilter early_values_;
     // The value at the limit, and the last earlier step found to hold it.
     double at_limit_ = 0;
     std::int64_t last_meeting_ = -1;

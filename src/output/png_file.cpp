@@ -3,8 +3,10 @@
 #include <zlib.h>
 
 #include <array>
+#include <exception>
 #include <new>
 #include <optional>
+#include <thread>
 
 namespace cobweb {
 namespace {
@@ -140,29 +142,67 @@ QByteArray deflated(const QByteArray& data) {
     return out;
 }
 
-// A palette picture of the orbit diagram is mostly long runs of one colour down and across its
-// columns: deflate's run-length strategy finds them at a third of level 3's time and gives a
-// smaller file.
-QByteArray deflated_runs(const QByteArray& data) {
+// Raw deflate (no zlib header or check value) of `size` bytes with the run-length strategy:
+// a palette picture of the orbit diagram is mostly long runs of one colour down and across its
+// columns, which it finds at a third of level 3's time, giving a smaller file. A piece that
+// is not the last ends with a full flush: on a byte boundary, with no reference back into it,
+// so that the next piece, deflated on its own, may follow it in one stream.
+QByteArray deflated_piece(const char* data, std::size_t size, bool last) {
     z_stream stream{};
-    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, MAX_WBITS, MAX_MEM_LEVEL - 1, Z_RLE) !=
+    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, MAX_MEM_LEVEL - 1, Z_RLE) !=
         Z_OK) {
         throw std::bad_alloc();
     }
-    QByteArray out(static_cast<qsizetype>(deflateBound(&stream, static_cast<uLong>(data.size()))),
+    // Room for the worst case and the flush's few bytes, so that one call does all.
+    QByteArray out(static_cast<qsizetype>(deflateBound(&stream, static_cast<uLong>(size)) + 16),
                    Qt::Uninitialized);
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
-    stream.avail_in = static_cast<uInt>(data.size());
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
+    stream.avail_in = static_cast<uInt>(size);
     stream.next_out = reinterpret_cast<Bytef*>(out.data());
     stream.avail_out = static_cast<uInt>(out.size());
-    // With a buffer of deflateBound's size, one call finishes the stream.
-    const int status = deflate(&stream, Z_FINISH);
+    const int status = deflate(&stream, last ? Z_FINISH : Z_FULL_FLUSH);
     out.resize(static_cast<qsizetype>(stream.total_out));
     deflateEnd(&stream);
-    if (status != Z_STREAM_END) {
+    if (status != (last ? Z_STREAM_END : Z_OK) || stream.avail_in != 0) {
         throw std::bad_alloc();
     }
     return out;
+}
+
+// The zlib stream of `data`, deflated in two halves at once on a large picture: the same bytes
+// whatever the machine, since where the halves meet depends on the size alone.
+QByteArray deflated_runs(const QByteArray& data) {
+    constexpr qsizetype smallest_split = qsizetype{1} << 18;
+    const auto size = static_cast<std::size_t>(data.size());
+    const std::size_t half = data.size() >= smallest_split ? size / 2 : size;
+    QByteArray second_piece;
+    std::exception_ptr second_failure;
+    {
+        std::jthread second;
+        if (half < size) {
+            second = std::jthread([&] {
+                try {
+                    second_piece = deflated_piece(data.constData() + half, size - half, true);
+                } catch (...) {
+                    second_failure = std::current_exception();
+                }
+            });
+        }
+        QByteArray first_piece = deflated_piece(data.constData(), half, half == size);
+        second = {};  // joins
+        if (second_failure) {
+            std::rethrow_exception(second_failure);
+        }
+        // The header of a deflate stream with a 32 KiB window at the fastest level.
+        QByteArray stream("\x78\x01", 2);
+        stream += first_piece;
+        stream += second_piece;
+        const uLong check =
+            adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(data.constData()),
+                    static_cast<uInt>(data.size()));
+        append_big_endian(stream, static_cast<quint32>(check));
+        return stream;
+    }
 }
 
 QByteArray rgb_png(int width, int height, const std::uint32_t* pixels) {

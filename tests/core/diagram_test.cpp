@@ -10,7 +10,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include "orbit/column_rates.h"
 
@@ -101,6 +103,31 @@ TEST(Diagram, ABandIsThoseColumnsOfTheWhole) {
                      std::invalid_argument)
             << outside.first << "+" << outside.count;
     }
+}
+
+// A caller that draws each column as it is done gets every column once, whichever worker and
+// in whichever order, with the orbit compute_diagram gives for it.
+TEST(Diagram, EachColumnReachesTheSinkOnce) {
+    const std::vector<Orbit> whole = *compute_diagram(mixed, {}, nullptr, 1);
+    std::vector<std::optional<Orbit>> received(whole.size());
+    std::atomic<int> arrivals{0};
+    const ColumnSink sink = [&](int column, Orbit&& orbit) {
+        ASSERT_GE(column, 10);
+        ASSERT_LT(column, 60);
+        EXPECT_FALSE(received[static_cast<std::size_t>(column)].has_value()) << column;
+        received[static_cast<std::size_t>(column)] = std::move(orbit);
+        arrivals.fetch_add(1);
+    };
+    ASSERT_TRUE(compute_diagram_columns(mixed, 10, 50, {}, sink, nullptr, workers(3)));
+    EXPECT_EQ(arrivals.load(), 50);
+    for (int column = 10; column < 60; ++column) {
+        ASSERT_TRUE(received[static_cast<std::size_t>(column)].has_value()) << column;
+        expect_same_orbit(*received[static_cast<std::size_t>(column)],
+                          whole[static_cast<std::size_t>(column)], column);
+    }
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_FALSE(compute_diagram_columns(mixed, 0, 5, stop.get_token(), sink));
 }
 
 TEST(Diagram, StopBeforeTheStartGivesNothing) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "core/full_precision.h"
 #include "core/orbit_reference.h"
@@ -154,6 +155,82 @@ TEST(OrbitSearch, WithoutTableEqualsWithTableOnManyOrbits) {
         const std::optional<OrbitValues> brent = follow_orbit(w, x0, n);
         ASSERT_TRUE(brent.has_value()) << what;
         expect_same(*brent, follow_orbit_with_table(w, x0, n), what);
+    }
+}
+
+// Every limit from 1 to beyond three times the repetition step, for orbits whose cycles are
+// short and long against the limit, from their start and from a value on the cycle itself:
+// the search meets them on the way, among the kept last values, or in the run again from x0
+// that the filter of the early values lets through (a cycle of 16 from step 0 is met by
+// neither of the others for limits 16 to 30).
+TEST(OrbitSearch, EveryLimitAroundTheRepetition) {
+    struct Case {
+        const char* shows;
+        double w;
+        double x0;
+    };
+    const Case cases[] = {
+        {"3-cycle", 2.83, 0.5},
+        {"8-cycle", 2.555, 0.5},
+        {"16-cycle", 2.567, 0.5},
+        {"fixed point", 0.5, 0.5},
+    };
+    const auto sweep = [](double w, double x0) {
+        const std::int64_t m = follow_orbit_with_table(w, x0, 100000).repeat_step;
+        for (std::int64_t limit = 1; limit <= 3 * m + 2; ++limit) {
+            const std::optional<OrbitValues> found = follow_orbit(w, x0, limit);
+            ASSERT_TRUE(found.has_value());
+            expect_same(*found, follow_orbit_with_table(w, x0, limit), where(w, x0, limit));
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shows);
+        sweep(c.w, c.x0);
+        const OrbitValues cycle = follow_orbit_with_table(c.w, c.x0, 100000);
+        ASSERT_EQ(cycle.kind, OrbitKind::cycle);
+        sweep(c.w, cycle.values.front());
+    }
+}
+
+// A worker takes several searches in turn; each still ends as it would alone, whichever of
+// them ends first.
+TEST(OrbitSearch, SearchesInTurnEndAsAlone) {
+    struct Case {
+        double w;
+        double x0;
+        std::int64_t step_limit;
+    };
+    const Case cases[] = {
+        {2.9, 0.5, 1500},   // no repetition
+        {1.5, 0.5, 1500},   // a fixed point early
+        {3.0, 1.5, 1500},   // diverges at step 1
+        {2.567, 0.5, 40},   // a 16-cycle that closes late
+        {2.83, 0.5, 7},     // a 3-cycle met again from x0
+        {1.99, 0.5, 9000},  // a 2-cycle after a slow approach
+        {2.6, 0.3, 1},      // one step
+    };
+    std::vector<OrbitSearch> searches;
+    std::vector<std::size_t> which;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        searches.emplace_back(cases[i].w, cases[i].x0, cases[i].step_limit);
+        which.push_back(i);
+    }
+    std::vector<std::optional<OrbitValues>> results(std::size(cases));
+    while (!searches.empty()) {
+        step_in_turn(searches, 64);
+        for (std::size_t lane = searches.size(); lane-- > 0;) {
+            if (searches[lane].done()) {
+                results[which[lane]] = searches[lane].take_result();
+                searches.erase(searches.begin() + static_cast<std::ptrdiff_t>(lane));
+                which.erase(which.begin() + static_cast<std::ptrdiff_t>(lane));
+            }
+        }
+    }
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        ASSERT_TRUE(results[i].has_value());
+        expect_same(*results[i], follow_orbit_with_table(c.w, c.x0, c.step_limit),
+                    where(c.w, c.x0, c.step_limit));
     }
 }
 

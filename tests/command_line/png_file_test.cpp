@@ -1,0 +1,67 @@
+// The pictures the program writes, read back by an independent decoder: the same pixels
+// whether the picture became a palette image, an RGB image, or was deflated in two halves.
+
+#include "output/png_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cstdint>
+#include <vector>
+
+namespace cobweb {
+namespace {
+
+struct Picture {
+    const char* what;
+    int width;
+    int height;
+    char colour_type;  // byte 25 of the file: 3 for a palette, 2 for RGB
+    std::vector<std::uint32_t> pixels;
+};
+
+// Colour i of `colours`, in stripes and blocks so that runs and changes both occur.
+Picture striped(const char* what, int width, int height, std::uint32_t colours) {
+    Picture picture{what, width, height, colours <= 256 ? '\3' : '\2', {}};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const auto i = static_cast<std::uint32_t>((x / 3 + y * 7) % static_cast<int>(colours));
+            picture.pixels.push_back(0xFF000000U | (i * 0x010203U & 0xFFFFFFU));
+        }
+    }
+    return picture;
+}
+
+QImage decoded(const QByteArray& png) {
+    QImage image;
+    image.loadFromData(png, "PNG");
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(PngFile, ReadsBackAsTheSamePixels) {
+    const Picture pictures[] = {
+        striped("one colour", 5, 4, 1),
+        striped("256 colours: a palette picture", 300, 40, 256),
+        striped("257 colours: an RGB picture", 300, 40, 257),
+        striped("large enough to be deflated in two halves", 800, 500, 65),
+    };
+    for (const Picture& picture : pictures) {
+        const QByteArray png = png_bytes(picture.width, picture.height, picture.pixels.data());
+        const QImage image = decoded(png);
+        ASSERT_EQ(image.width(), picture.width) << picture.what;
+        ASSERT_EQ(image.height(), picture.height) << picture.what;
+        int differing = 0;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                const std::uint32_t want =
+                    picture.pixels[static_cast<std::size_t>(y * picture.width + x)];
+                differing += image.pixel(x, y) != want ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differing, 0) << picture.what;
+        EXPECT_EQ(png[25], picture.colour_type) << picture.what;
+    }
+}
+
+}  // namespace
+}  // namespace cobweb
