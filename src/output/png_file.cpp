@@ -14,6 +14,11 @@ namespace {
 // Deflate's level 3: for these few-coloured pictures as fast as level 1 and a fifth smaller.
 constexpr int compression_level = 3;
 
+// Pictures with at least this many bytes of rows are numbered and deflated in two halves at
+// once; where the halves meet depends on the size alone, so the bytes do not depend on the
+// machine.
+constexpr qsizetype smallest_split = qsizetype{1} << 18;
+
 constexpr char png_signature[] = "\x89PNG\r\n\x1A\n";
 constexpr qsizetype png_signature_size = 8;
 
@@ -86,29 +91,99 @@ private:
     std::array<std::uint32_t, table_size> colours_{};
 };
 
-std::optional<IndexedPixels> indexed(int width, int height, const std::uint32_t* pixel) {
-    IndexedPixels out;
-    out.rows = QByteArray((1 + qsizetype{width}) * height, Qt::Uninitialized);
+// Rows `first` .. `end` - 1 as palette numbers into `out` (a filter-type byte before each
+// row), the colours numbered in `palette` in the order they first show; false beyond 256.
+bool index_rows(int width, int first, int end, const std::uint32_t* pixels, char* out,
+                QByteArray& palette) {
     ColourNumbers numbers;
-    char* row = out.rows.data();
+    const std::uint32_t* pixel = pixels + static_cast<std::ptrdiff_t>(first) * width;
     std::uint32_t last_rgb = 0;
     unsigned char last_number = 0;
     bool any = false;
-    for (int y = 0; y < height; ++y) {
-        *row++ = 0;  // filter type None
+    for (int y = first; y < end; ++y) {
+        *out++ = 0;  // filter type None
         for (int x = 0; x < width; ++x, ++pixel) {
             const std::uint32_t rgb = *pixel & 0xFFFFFFU;
             if (!any || rgb != last_rgb) {  // runs of one colour are the rule
-                const std::optional<unsigned char> number = numbers.number(rgb, out.palette);
+                const std::optional<unsigned char> number = numbers.number(rgb, palette);
                 if (!number) {
-                    return std::nullopt;
+                    return false;
                 }
                 last_rgb = rgb;
                 last_number = *number;
                 any = true;
             }
-            *row++ = static_cast<char>(last_number);
+            *out++ = static_cast<char>(last_number);
         }
+    }
+    return true;
+}
+
+std::uint32_t palette_colour(const QByteArray& palette, qsizetype number) {
+    const auto byte = [&](qsizetype i) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(palette[3 * number + i]));
+    };
+    return byte(0) << 16 | byte(1) << 8 | byte(2);
+}
+
+// The lower rows' numbers, made with a palette of their own, renumbered into the upper rows'
+// palette, which takes the lower rows' new colours at its end: the numbering one pass from
+// the top would give. False when the two together have more than 256 colours.
+bool join_palettes(QByteArray& upper_palette, const QByteArray& lower_palette, char* lower_rows,
+                   qsizetype lower_size, int width) {
+    ColourNumbers numbers;
+    QByteArray joined;
+    for (qsizetype number = 0; number < upper_palette.size() / 3; ++number) {
+        numbers.number(palette_colour(upper_palette, number), joined);
+    }
+    std::array<unsigned char, 256> renumbered{};
+    bool unchanged = true;
+    for (qsizetype number = 0; number < lower_palette.size() / 3; ++number) {
+        const std::optional<unsigned char> joined_number =
+            numbers.number(palette_colour(lower_palette, number), joined);
+        if (!joined_number) {
+            return false;
+        }
+        renumbered[static_cast<std::size_t>(number)] = *joined_number;
+        unchanged = unchanged && *joined_number == number;
+    }
+    upper_palette = joined;
+    if (!unchanged) {
+        for (qsizetype i = 0; i < lower_size; ++i) {
+            if (i % (1 + width) != 0) {  // not a filter-type byte
+                lower_rows[i] =
+                    static_cast<char>(renumbered[static_cast<unsigned char>(lower_rows[i])]);
+            }
+        }
+    }
+    return true;
+}
+
+// The picture as palette numbers, nothing when it has more than 256 colours. A large picture
+// is numbered in two halves at once.
+std::optional<IndexedPixels> indexed(int width, int height, const std::uint32_t* pixels) {
+    IndexedPixels out;
+    const qsizetype row_bytes = 1 + qsizetype{width};
+    out.rows = QByteArray(row_bytes * height, Qt::Uninitialized);
+    const int split = out.rows.size() >= smallest_split ? height / 2 : height;
+    QByteArray lower_palette;
+    bool lower_fits = true;
+    {
+        std::jthread lower;
+        if (split < height) {
+            lower = std::jthread([&] {
+                lower_fits = index_rows(width, split, height, pixels,
+                                        out.rows.data() + row_bytes * split, lower_palette);
+            });
+        }
+        if (!index_rows(width, 0, split, pixels, out.rows.data(), out.palette)) {
+            return std::nullopt;  // joins the lower half first
+        }
+    }
+    if (!lower_fits || (split < height && !join_palettes(out.palette, lower_palette,
+                                                         out.rows.data() + row_bytes * split,
+                                                         row_bytes * (height - split), width))) {
+        return std::nullopt;
     }
     return out;
 }
@@ -172,7 +247,6 @@ QByteArray deflated_piece(const char* data, std::size_t size, bool last) {
 // The zlib stream of `data`, deflated in two halves at once on a large picture: the same bytes
 // whatever the machine, since where the halves meet depends on the size alone.
 QByteArray deflated_runs(const QByteArray& data) {
-    constexpr qsizetype smallest_split = qsizetype{1} << 18;
     const auto size = static_cast<std::size_t>(data.size());
     const std::size_t half = data.size() >= smallest_split ? size / 2 : size;
     QByteArray second_piece;

@@ -32,6 +32,24 @@ Picture striped(const char* what, int width, int height, std::uint32_t colours) 
     return picture;
 }
 
+// Colours `first` .. `first` + `count` - 1 of the striped scheme above the middle row, and
+// `lower_first` .. on below it: halves that share no colour.
+Picture halves(const char* what, std::uint32_t count, std::uint32_t lower_count, char colour_type) {
+    constexpr int width = 800;
+    constexpr int height = 500;
+    Picture picture{what, width, height, colour_type, {}};
+    for (int y = 0; y < height; ++y) {
+        const bool lower = y >= height / 2;
+        for (int x = 0; x < width; ++x) {
+            const auto i =
+                static_cast<std::uint32_t>(x / 3 + y * 7) % (lower ? lower_count : count) +
+                (lower ? count : 0);
+            picture.pixels.push_back(0xFF000000U | (i * 0x010203U & 0xFFFFFFU));
+        }
+    }
+    return picture;
+}
+
 QImage decoded(const QByteArray& png) {
     QImage image;
     image.loadFromData(png, "PNG");
@@ -43,7 +61,9 @@ TEST(PngFile, ReadsBackAsTheSamePixels) {
         striped("one colour", 5, 4, 1),
         striped("256 colours: a palette picture", 300, 40, 256),
         striped("257 colours: an RGB picture", 300, 40, 257),
-        striped("large enough to be deflated in two halves", 800, 500, 65),
+        striped("large enough to be numbered and deflated in two halves", 800, 500, 65),
+        halves("halves with colours of their own, 256 in all", 200, 56, '\3'),
+        halves("halves of 200 and 100 colours: 300 in all", 200, 100, '\2'),
     };
     for (const Picture& picture : pictures) {
         const QByteArray png = png_bytes(picture.width, picture.height, picture.pixels.data());
