@@ -1,9 +1,7 @@
 #include "diagram_window/diagram_computation.h"
 
 #include <QMetaObject>
-#include <algorithm>
 #include <exception>
-#include <iterator>
 #include <new>
 
 #include "diagram_window/column_text.h"
@@ -12,47 +10,11 @@
 namespace cobweb {
 namespace {
 
-// Columns rendered between two looks at the stop: with a million steps a column holds half a
-// million values, so a few columns are already a noticeable wait.
-constexpr std::size_t render_slice = 4;
-
-// The picture's columns are independent (each pixel column shows one orbit), so it is drawn
-// slice by slice into one image with the same pixels as a single render_orbit_diagram.
-std::optional<DiagramImage> render_in_slices(std::vector<Orbit>& columns, const DiagramJob& job,
-                                             const std::stop_token& stop) {
-    DiagramImage image;
-    image.width = static_cast<int>(columns.size());
-    image.height = job.rows;
-    image.pixels.resize(static_cast<std::size_t>(image.width) *
-                        static_cast<std::size_t>(image.height));
-    for (std::size_t first = 0; first < columns.size(); first += render_slice) {
-        if (stop.stop_requested()) {
-            return std::nullopt;
-        }
-        const std::size_t end = std::min(columns.size(), first + render_slice);
-        const auto slice_begin = columns.begin() + static_cast<std::ptrdiff_t>(first);
-        const auto slice_end = columns.begin() + static_cast<std::ptrdiff_t>(end);
-        // Moved out and back rather than copied: the values may be many.
-        std::vector<Orbit> slice(std::make_move_iterator(slice_begin),
-                                 std::make_move_iterator(slice_end));
-        const DiagramImage part =
-            render_orbit_diagram(slice, job.range.x_low, job.range.x_high, job.rows);
-        std::move(slice.begin(), slice.end(), slice_begin);
-        for (int row = 0; row < image.height; ++row) {
-            std::copy_n(part.pixels.begin() + static_cast<std::ptrdiff_t>(row) * part.width,
-                        part.width,
-                        image.pixels.begin() + static_cast<std::ptrdiff_t>(row) * image.width +
-                            static_cast<std::ptrdiff_t>(first));
-        }
-    }
-    return image;
-}
-
-void drop_unlisted_values(std::vector<Orbit>& columns) {
-    for (Orbit& orbit : columns) {
-        if (orbit.kind != OrbitKind::cycle || orbit.period > listed_cycle_period) {
-            std::vector<double>().swap(orbit.values);
-        }
+// Only cycles short enough for the text line keep their values: the picture is drawn already,
+// and the table needs none.
+void drop_unlisted_values(Orbit& orbit) {
+    if (orbit.kind != OrbitKind::cycle || orbit.period > listed_cycle_period) {
+        std::vector<double>().swap(orbit.values);
     }
 }
 
@@ -62,16 +24,21 @@ std::optional<DiagramResult> compute_diagram_result(const DiagramJob& job, std::
                                                     std::atomic<int>* columns_done) {
     const DiagramRequest request{job.range.rate_low, job.range.rate_high, job.start, job.steps,
                                  job.columns};
-    std::optional<std::vector<Orbit>> columns = compute_diagram(request, stop, columns_done);
-    if (!columns) {
+    const DiagramRows rows(job.range.x_low, job.range.x_high, job.rows);
+    DiagramResult result{job, std::vector<Orbit>(static_cast<std::size_t>(job.columns)),
+                         blank_diagram_image(job.columns, job.rows)};
+    // Each column is drawn by the worker that computed it as soon as it is done, and lets go of
+    // its values then: with a million steps a column holds half a million of them.
+    const ColumnSink draw_and_keep = [&](int column, Orbit&& orbit) {
+        draw_orbit_column(result.image, column, orbit, rows);
+        drop_unlisted_values(orbit);
+        result.columns[static_cast<std::size_t>(column)] = std::move(orbit);
+    };
+    if (!compute_diagram_columns(request, 0, job.columns, std::move(stop), draw_and_keep,
+                                 columns_done)) {
         return std::nullopt;
     }
-    std::optional<DiagramImage> image = render_in_slices(*columns, job, stop);
-    if (!image) {
-        return std::nullopt;
-    }
-    drop_unlisted_values(*columns);
-    return DiagramResult{job, std::move(*columns), std::move(*image)};
+    return result;
 }
 
 DiagramComputation::DiagramComputation(ResultHandler on_result, FailureHandler on_failure,

@@ -2,13 +2,14 @@
 // The diagram computed away from the event thread: one job at a time, a new one stopping the
 // old, the result handed back on the event thread.
 //
-// A job runs the core's compute_diagram on a thread of its own (which spreads the columns over
-// the processors) and then renders the picture there too, in slices that look for a stop in
-// between, so that even a million steps per column never hold up the window. Its result comes
+// A job runs the core's diagram on a thread of its own (which spreads the columns over the
+// processors), each column drawn into the picture by the worker that computed it as soon as it
+// is done, so that even a million steps per column never hold up the window nor fill its
+// memory. Its result comes
 // back through the owner's event queue: the worker never touches a widget. A result of a job
 // that a newer one replaced is dropped. Starting a job or destroying the computation stops the
 // running job and waits for it, which takes no longer than a few hundred map steps per
-// processor or one slice of the picture.
+// processor and the drawing of a column.
 
 #include <QObject>
 #include <QString>
@@ -73,7 +74,7 @@ private:
     bool busy_ = false;
 };
 
-// The job's work on the calling thread: the columns, then the picture and the slimmed columns.
+// The job's work from the calling thread: the picture and the slimmed columns.
 // Nothing when `stop` is requested first. Throws what the core throws.
 std::optional<DiagramResult> compute_diagram_result(const DiagramJob& job, std::stop_token stop,
                                                     std::atomic<int>* columns_done);
