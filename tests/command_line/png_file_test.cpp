@@ -2,6 +2,7 @@
 // whether the picture became a palette image, an RGB image, or was deflated in two halves.
 
 #include "output/png_file.h"
+#include "output/palette_pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,27 @@ TEST(PngFile, ReadsBackAsTheSamePixels) {
         }
         EXPECT_EQ(differing, 0) << picture.what;
         EXPECT_EQ(png[25], picture.colour_type) << picture.what;
+    }
+}
+
+TEST(PalettePixels, NumbersColoursInTheOrderTheyFirstShowWhereverTheSplit) {
+    const std::uint32_t two[] = {0xFF0000FFU, 0xFFFF0000U};
+    const std::optional<PalettePixels> example = palette_pixels(2, 1, two, 1);
+    ASSERT_TRUE(example);
+    EXPECT_EQ(example->palette, QByteArray("\x00\x00\xFF\xFF\x00\x00", 6));
+    EXPECT_EQ(example->rows, QByteArray("\x00\x00\x01", 3));
+
+    // Colours new in every row, so that each split joins different palettes.
+    const Picture picture = halves("", 40, 30, '\3');
+    const std::optional<PalettePixels> whole =
+        palette_pixels(picture.width, picture.height, picture.pixels.data(), picture.height);
+    ASSERT_TRUE(whole);
+    for (const int split : {1, 7, 250, 251, 499}) {
+        const std::optional<PalettePixels> joined =
+            palette_pixels(picture.width, picture.height, picture.pixels.data(), split);
+        ASSERT_TRUE(joined) << split;
+        EXPECT_EQ(joined->palette, whole->palette) << split;
+        EXPECT_EQ(joined->rows, whole->rows) << split;
     }
 }
 
