@@ -127,7 +127,7 @@ TEST(Diagram, EachColumnReachesTheSinkOnce) {
     }
     std::stop_source stop;
     stop.request_stop();
-    EXPECT_FALSE(compute_diagram_columns(mixed, 0, 5, stop.get_token(), sink));
+    EXPECT_FALSE(compute_diagram_columns(mixed, 0, 5, stop.get_token(), sink, nullptr, workers(3)));
 }
 
 TEST(Diagram, StopBeforeTheStartGivesNothing) {
