@@ -29,16 +29,24 @@ int DiagramRows::row_of(double value) const {
     }
     // A guess in double arithmetic, then the exact boundaries decide: the guess is off by at
     // most a band or so, so this costs a few comparisons where a binary search costs ten.
-    const double guess = std::floor((value - boundaries_.front()) * bands_per_unit_);
-    int band = std::isfinite(guess) ? static_cast<int>(std::clamp(guess, 0.0, height() - 1.0)) : 0;
+    // The guess is not negative, so cutting it toward zero is its floor; it is NaN only where
+    // an infinite scale meets the lowest value, and starts from the bottom then.
+    const double guess = (value - boundaries_.front()) * bands_per_unit_;
+    const int top_band = height() - 1;
+    int band = 0;
+    if (guess >= top_band) {
+        band = top_band;
+    } else if (guess >= 0) {
+        band = static_cast<int>(guess);
+    }
     while (band > 0 && value < boundaries_[static_cast<std::size_t>(band)]) {
         --band;
     }
     // x_high itself lies at the last boundary and belongs to the top band.
-    while (band < height() - 1 && value >= boundaries_[static_cast<std::size_t>(band) + 1]) {
+    while (band < top_band && value >= boundaries_[static_cast<std::size_t>(band) + 1]) {
         ++band;
     }
-    return height() - 1 - band;
+    return top_band - band;
 }
 
 bool DiagramRows::resolvable() const {
