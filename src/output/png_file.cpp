@@ -90,8 +90,13 @@ QByteArray deflated(const QByteArray& data) {
 // so that the next piece, deflated on its own, may follow it in one stream.
 QByteArray deflated_piece(const char* data, std::size_t size, bool last) {
     z_stream stream{};
-    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, MAX_MEM_LEVEL - 1, Z_RLE) !=
-        Z_OK) {
+    // Runs look back one byte alone, so the smallest window serves, and a small memory level
+    // costs a hundredth in size: the state's memory is a tenth, which on a fresh process is
+    // time (each new page is a fault).
+    constexpr int smallest_window_bits = 9;
+    constexpr int memory_level = 6;
+    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -smallest_window_bits, memory_level,
+                     Z_RLE) != Z_OK) {
         throw std::bad_alloc();
     }
     // Room for the worst case and the flush's few bytes, so that one call does all.
@@ -133,7 +138,8 @@ QByteArray deflated_runs(const QByteArray& data) {
         if (second_failure) {
             std::rethrow_exception(second_failure);
         }
-        // The header of a deflate stream with a 32 KiB window at the fastest level.
+        // The header of a deflate stream at the fastest level; its 32 KiB window is a bound
+        // the pieces stay well within.
         QByteArray stream("\x78\x01", 2);
         stream += first_piece;
         stream += second_piece;
@@ -163,10 +169,14 @@ QByteArray png_bytes(int width, int height, const std::uint32_t* pixels) {
     if (!indexed_pixels) {
         return rgb_png(width, height, pixels);
     }
+    const QByteArray deflated_rows = deflated_runs(indexed_pixels->rows);
     QByteArray png(png_signature, png_signature_size);
+    // Signature, four chunks of 12 bytes around their data, and the header's 13.
+    png.reserve(png_signature_size + 4 * 12 + 13 + indexed_pixels->palette.size() +
+                deflated_rows.size());
     append_chunk(png, "IHDR", image_header(width, height, ColourType::palette));
     append_chunk(png, "PLTE", indexed_pixels->palette);
-    append_chunk(png, "IDAT", deflated_runs(indexed_pixels->rows));
+    append_chunk(png, "IDAT", deflated_rows);
     append_chunk(png, "IEND", QByteArray());
     return png;
 }
