@@ -36,7 +36,8 @@ public:
           count_(count),
           stop_(std::move(stop)),
           columns_done_(columns_done),
-          sink_(sink) {}
+          sink_(sink),
+          lane_count_(lane_count(request.steps)) {}
 
     // Whether every column was handed to the sink.
     bool finished() const { return finished_columns_ == count_; }
@@ -81,7 +82,7 @@ private:
 
     // Fills the lanes with the next columns; false when no column is left to follow.
     bool take_columns(Lanes& lanes) {
-        while (std::ssize(lanes.searches) < lane_count(request_.steps)) {
+        while (std::ssize(lanes.searches) < lane_count_) {
             const int index = next_.fetch_add(1);
             if (index >= count()) {
                 break;
@@ -123,6 +124,7 @@ private:
     std::stop_token stop_;
     std::atomic<int>* columns_done_;
     const ColumnSink& sink_;
+    int lane_count_;
     std::atomic<int> finished_columns_{0};
     std::atomic<int> next_{0};
     std::mutex failure_mutex_;

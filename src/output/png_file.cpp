@@ -151,12 +151,25 @@ QByteArray deflated_runs(const QByteArray& data) {
     }
 }
 
-QByteArray rgb_png(int width, int height, const std::uint32_t* pixels) {
+// The file: signature, header, the palette when there is one, the deflated rows, the end; put
+// together in one buffer of its final size.
+QByteArray png_file(int width, int height, ColourType colour_type, const QByteArray& palette,
+                    const QByteArray& deflated_rows) {
     QByteArray png(png_signature, png_signature_size);
-    append_chunk(png, "IHDR", image_header(width, height, ColourType::rgb));
-    append_chunk(png, "IDAT", deflated(unfiltered_rows(width, height, pixels)));
+    // Four chunks of 12 bytes around their data, and the header's 13.
+    png.reserve(png_signature_size + 4 * 12 + 13 + palette.size() + deflated_rows.size());
+    append_chunk(png, "IHDR", image_header(width, height, colour_type));
+    if (!palette.isEmpty()) {
+        append_chunk(png, "PLTE", palette);
+    }
+    append_chunk(png, "IDAT", deflated_rows);
     append_chunk(png, "IEND", QByteArray());
     return png;
+}
+
+QByteArray rgb_png(int width, int height, const std::uint32_t* pixels) {
+    return png_file(width, height, ColourType::rgb, QByteArray(),
+                    deflated(unfiltered_rows(width, height, pixels)));
 }
 
 }  // namespace
@@ -169,16 +182,8 @@ QByteArray png_bytes(int width, int height, const std::uint32_t* pixels) {
     if (!indexed_pixels) {
         return rgb_png(width, height, pixels);
     }
-    const QByteArray deflated_rows = deflated_runs(indexed_pixels->rows);
-    QByteArray png(png_signature, png_signature_size);
-    // Signature, four chunks of 12 bytes around their data, and the header's 13.
-    png.reserve(png_signature_size + 4 * 12 + 13 + indexed_pixels->palette.size() +
-                deflated_rows.size());
-    append_chunk(png, "IHDR", image_header(width, height, ColourType::palette));
-    append_chunk(png, "PLTE", indexed_pixels->palette);
-    append_chunk(png, "IDAT", deflated_rows);
-    append_chunk(png, "IEND", QByteArray());
-    return png;
+    return png_file(width, height, ColourType::palette, indexed_pixels->palette,
+                    deflated_runs(indexed_pixels->rows));
 }
 
 QByteArray png_bytes(const RasterSurface& picture) {

@@ -88,16 +88,18 @@ TEST(OrbitSearch, EndsAsWrittenOut) {
     }
 }
 
+// An orbit to follow, and what it shows.
+struct RateAndStart {
+    const char* shows;
+    double w;
+    double x0;
+};
+
 // The limit cuts exactly: a repetition at step m is a cycle for N = m and beyond, and for
 // N = m - 1 the orbit shows no repetition. Brent's search meets many of these only after
 // the limit, when its tortoise sat before the cycle.
 TEST(OrbitSearch, LimitAtTheRepetitionStep) {
-    struct Case {
-        const char* shows;
-        double w;
-        double x0;
-    };
-    const Case cases[] = {
+    const RateAndStart cases[] = {
         {"fixed point after slow convergence", 1.9, 0.5},
         {"2-cycle within rounding", 1.99, 0.5},
         {"4-cycle", 2.44005, 0.37},
@@ -106,7 +108,7 @@ TEST(OrbitSearch, LimitAtTheRepetitionStep) {
         {"3-cycle", 2.83, 0.5},
         {"fast fixed point", 0.5, 0.5},
     };
-    for (const Case& c : cases) {
+    for (const RateAndStart& c : cases) {
         SCOPED_TRACE(c.shows);
         const reference::ReferenceOrbit exact = reference::orbit(c.w, c.x0, 100000);
         ASSERT_EQ(exact.end, reference::OrbitEnd::cycle) << where(c.w, c.x0, 100000);
@@ -164,12 +166,7 @@ TEST(OrbitSearch, WithoutTableEqualsWithTableOnManyOrbits) {
 // that the filter of the early values lets through (a cycle of 16 from step 0 is met by
 // neither of the others for limits 16 to 30).
 TEST(OrbitSearch, EveryLimitAroundTheRepetition) {
-    struct Case {
-        const char* shows;
-        double w;
-        double x0;
-    };
-    const Case cases[] = {
+    const RateAndStart cases[] = {
         {"3-cycle", 2.83, 0.5},
         {"8-cycle", 2.555, 0.5},
         {"16-cycle", 2.567, 0.5},
@@ -183,7 +180,7 @@ TEST(OrbitSearch, EveryLimitAroundTheRepetition) {
             expect_same(*found, follow_orbit_with_table(w, x0, limit), where(w, x0, limit));
         }
     };
-    for (const Case& c : cases) {
+    for (const RateAndStart& c : cases) {
         SCOPED_TRACE(c.shows);
         sweep(c.w, c.x0);
         const OrbitValues cycle = follow_orbit_with_table(c.w, c.x0, 100000);
