@@ -119,29 +119,32 @@ COBWEB_ALWAYS_INLINE bool ProductOfDifference::common_case(double x, double& res
         rounded_high_word(normalized_high, difference.low << leading_zeros);
     // All 64 bits were ones and rounded up: 2^64, one binade up, whose mantissa is the top
     // bit alone; otherwise the top bit is set already.
-    const std::uint64_t difference_carry = difference_kept == 0 ? 1U : 0U;
+    const std::uint64_t difference_carry = (difference_kept >> 63) ^ 1U;
     const std::uint64_t difference_mantissa = difference_kept | top_bit;
 
-    // (a - x * w) * x to 64 bits, normalized like the first product.
+    // (a - x * w) * x, normalized to bit 127, then rounded twice: to 64 bits by the low word
+    // and from there to double's 53. The second rounding sees the first only through the 11
+    // bits below double's last place, and adding the first's carry to the high word before the
+    // second's bias gives the same sum: where that carry runs through all 11 bits they become
+    // zeros, below half whichever bias follows, so the second rounding's tie test may read the
+    // high word's bit 11 before the carry. The common range of x keeps the biased exponent
+    // within 1 to 2046.
     const wide::Uint128 second = wide::multiply(difference_mantissa, x_mantissa);
     const std::uint64_t second_below_top = (second.high >> 63) ^ 1U;
-    const std::uint64_t second_kept = rounded_high_word(
-        (second.high << second_below_top) | ((second.low >> 63) & second_below_top),
-        second.low << second_below_top);
-    const std::uint64_t second_carry = second_kept == 0 ? 1U : 0U;
-    const std::uint64_t second_mantissa = second_kept | top_bit;
-
-    // To double: 53 bits, ties to even, by the same carry from below. The common range of x
-    // keeps the biased exponent within 1 to 2046.
+    const std::uint64_t second_high =
+        (second.high << second_below_top) | ((second.low >> 63) & second_below_top);
+    const std::uint64_t second_low = second.low << second_below_top;
+    const std::uint64_t first_carry =
+        wide::add_words(second_low, 0x7FFF'FFFF'FFFF'FFFFU + (second_high & 1U)).carry;
     const wide::WordSum biased_mantissa =
-        wide::add_words(second_mantissa, 0x3FFU + ((second_mantissa >> 11) & 1U));
+        wide::add_words(second_high, first_carry + 0x3FFU + ((second_high >> 11) & 1U));
     // 53 bits from 2^52 to 2^53, the implicit bit included: added to the exponent field one
-    // below, a rounding up to 2^53 moves the exponent up by itself. Where all 64 bits were
-    // ones, the sum wrapped, and its carry stands for the 2^53.
+    // below, a rounding up to 2^53 moves the exponent up by itself. Where the sum wrapped, its
+    // carry stands for the 2^64, that is 2^53 after the shift.
     const std::uint64_t rounded = biased_mantissa.sum >> 11;
     const auto biased_exponent_below = static_cast<std::uint64_t>(
         result_biased_base_ - 1 + x_biased - leading_zeros - static_cast<int>(second_below_top) +
-        static_cast<int>(difference_carry + second_carry + 2 * biased_mantissa.carry));
+        static_cast<int>(difference_carry + 2 * biased_mantissa.carry));
     result = std::bit_cast<double>((biased_exponent_below << 52) + rounded);
     return common;
 }
