@@ -28,7 +28,7 @@ struct OrbitSettingTexts {
 // double is 3.
 inline constexpr int orbit_rates_max = 3;
 inline constexpr int orbit_start_max = 2;
-inline constexpr std::int64_t orbit_steps_min = 2;
+inline constexpr std::int64_t orbit_steps_min = 1;
 inline constexpr std::int64_t orbit_steps_max = 1'000'000;
 inline constexpr int orbit_size_min = 16;
 inline constexpr int orbit_size_max = 8000;

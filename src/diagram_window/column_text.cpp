@@ -45,7 +45,7 @@ std::string round_trip_text(double value, const NumberFormat& format) {
 std::string column_text(const Orbit& orbit, std::int64_t steps, const NumberFormat& format) {
     std::string text =
         "w = " + round_trip_text(orbit.w, format) + ": " + describe_orbit(orbit, steps);
-    if (orbit.kind == OrbitKind::diverges) {
+    if (!orbit.shows_values) {
         return text;
     }
     text += "; Lyapunov exponent " + exponent_text(orbit.lyapunov, format);

@@ -69,7 +69,7 @@ void LyapunovStrip::paintEvent(QPaintEvent*) {
         const int columns = std::min<int>(area.width(), static_cast<int>(result_->columns.size()));
         for (int column = 0; column < columns; ++column) {
             const Orbit& orbit = result_->columns[static_cast<std::size_t>(column)];
-            if (orbit.kind == OrbitKind::diverges) {
+            if (!orbit.shows_values) {
                 drawing = false;  // no exponent: the curve breaks
                 continue;
             }

@@ -143,8 +143,8 @@ unsigned worker_count(unsigned threads, int columns) {
 void check_request(const DiagramRequest& request) {
     // The first column's rate checks the range and the column count.
     column_rate(request.rate_low, request.rate_high, request.columns, 0);
-    if (!std::isfinite(request.start) || request.steps < 2) {
-        throw std::invalid_argument("the start must be finite and the step limit at least 2");
+    if (!std::isfinite(request.start) || request.steps < 1) {
+        throw std::invalid_argument("the start must be finite and the step limit at least 1");
     }
 }
 

@@ -15,8 +15,8 @@ void check_orbit_arguments(double w, double x0, std::int64_t step_limit) {
     if (!std::isfinite(w) || !std::isfinite(x0)) {
         throw std::invalid_argument("the rate and the start must be finite");
     }
-    if (step_limit < 2) {
-        throw std::invalid_argument("an orbit needs a step limit of at least 2");
+    if (step_limit < 1) {
+        throw std::invalid_argument("an orbit needs a step limit of at least 1");
     }
 }
 
@@ -28,12 +28,13 @@ Orbit summarize_orbit(double w, OrbitValues found) {
     orbit.kind = found.kind;
     orbit.repeat_step = found.repeat_step;
     orbit.values = std::move(found.values);
-    if (orbit.kind == OrbitKind::diverges) {
-        return orbit;
-    }
     if (orbit.kind == OrbitKind::cycle) {
         orbit.period = found.repeat_step - found.first_step;
         orbit.rounding_period = rounding_period(orbit.values);
+    }
+    orbit.shows_values = !orbit.values.empty();
+    if (!orbit.shows_values) {
+        return orbit;
     }
     const auto [low, high] = std::minmax_element(orbit.values.begin(), orbit.values.end());
     orbit.x_min = *low;

@@ -27,12 +27,16 @@ struct Orbit {
     // The values shown in the column, in step order: the cycle's (steps j .. m-1), or for
     // `none` the last floor(N/2) (steps N - floor(N/2) + 1 .. N); none when diverging.
     std::vector<double> values;
-    double x_min = 0, x_max = 0;  // of `values`; 0 when diverging
-    double lyapunov = 0;          // over `values`, see orbit/lyapunov.h; 0 when diverging
+    // Whether the column shows any value: not when diverging, nor for `none` with N = 1, whose
+    // last floor(N/2) values are none. Without values, x_min, x_max and lyapunov are 0 and
+    // mean nothing. (A caller may drop `values` to save memory; this stays.)
+    bool shows_values = false;
+    double x_min = 0, x_max = 0;  // of `values`
+    double lyapunov = 0;          // over `values`, see orbit/lyapunov.h
 };
 
 // The orbit for rate w from x0, at most `step_limit` steps. Throws std::invalid_argument
-// unless w and x0 are finite and step_limit >= 2 (so that a `none` column shows a value).
+// unless w and x0 are finite and step_limit >= 1.
 // Example: w = 1.9 from x0 = 0.5 ends in the exact cycle 0.9999999999999996,
 // 1.0000000000000004 (period 2), which is the fixed point 1 within rounding
 // (rounding_period 1).

@@ -26,7 +26,8 @@ std::string describe_orbit(const Orbit& orbit, std::int64_t step_limit) {
         case OrbitKind::none:
             break;
     }
-    return "no repetition within " + std::to_string(step_limit) + " steps";
+    return "no repetition within " + std::to_string(step_limit) +
+           (step_limit == 1 ? " step" : " steps");
 }
 
 }  // namespace cobweb

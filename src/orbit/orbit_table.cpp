@@ -41,10 +41,9 @@ std::string orbit_table_header() {
 }
 
 std::string orbit_table_row(const Orbit& orbit) {
-    const bool diverges = orbit.kind == OrbitKind::diverges;
     std::string row = shortest_text(orbit.w) + "," + kind_name(orbit.kind) + ",";
     row += std::to_string(orbit.period) + "," + std::to_string(orbit.repeat_step) + ",";
-    if (!diverges) {
+    if (orbit.shows_values) {
         row += shortest_text(orbit.x_min) + "," + shortest_text(orbit.x_max) + "," +
                six_decimals(orbit.lyapunov) + ",";
     } else {

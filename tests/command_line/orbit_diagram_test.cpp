@@ -76,16 +76,13 @@ TEST_F(OrbitDiagramCommandTest, BadSettingsAreRefusedWithStatusTwoAndWriteNothin
          "--start 0,5 is not a number (write the decimal point as \".\")"},
         {"start not a number", {"--start", "nan"}, "--start nan is not a number"},
         // Steps: 2 .. 1000000, plain digits.
-        {"no steps", {"--steps", "0"}, "--steps 0 is out of range: 2 to 1000000"},
-        {"one step shows nothing of an orbit without repetition",
-         {"--steps", "1"},
-         "--steps 1 is out of range: 2 to 1000000"},
+        {"no steps", {"--steps", "0"}, "--steps 0 is out of range: 1 to 1000000"},
         {"one step too many",
          {"--steps", "1000001"},
-         "--steps 1000001 is out of range: 2 to 1000000"},
+         "--steps 1000001 is out of range: 1 to 1000000"},
         {"more digits than any count",
          {"--steps", "000123456789012345678901"},
-         "--steps 000123456789012345678901 is out of range: 2 to 1000000"},
+         "--steps 000123456789012345678901 is out of range: 1 to 1000000"},
         {"steps with an exponent", {"--steps", "1e3"}, "--steps 1e3 is not a whole number"},
         {"negative steps", {"--steps", "-5"}, "--steps -5 is not a whole number"},
         {"steps with a point", {"--steps", "100.0"}, "--steps 100.0 is not a whole number"},
@@ -346,6 +343,26 @@ TEST_F(OrbitDiagramCommandTest, PictureHasTheCoresPixelsAndTheTableGoesToStandar
         }
     }
     EXPECT_EQ(differing, 0);
+}
+
+// One step: a column that repeats at once (rate 0 keeps every start) still shows its value; the
+// others have nothing to show, so their range and exponent stay empty and the picture is blank.
+TEST_F(OrbitDiagramCommandTest, OneStepLeavesColumnsWithoutRepetitionEmpty) {
+    const ProgramResult result = run({"--orbit-diagram", "o.png", "--rates", "0:3", "--steps", "1",
+                                      "--size", "16x16", "--table", "-"});
+    ASSERT_EQ(result.exit_code, 0) << result.error.toStdString();
+    const QStringList rows =
+        QString::fromUtf8(result.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 17);
+    EXPECT_EQ(rows[1], "0.09375,none,0,0,,,,0");
+    EXPECT_EQ(rows[16], "2.90625,none,0,0,,,,0");
+    const QImage picture(folder.filePath("o.png"));
+    ASSERT_EQ(picture.size(), QSize(16, 16));
+    for (int row = 0; row < 16; ++row) {
+        for (int column = 0; column < 16; ++column) {
+            EXPECT_EQ(picture.pixel(column, row), 0xFFFFFFFFU) << row << ", " << column;
+        }
+    }
 }
 
 TEST_F(OrbitDiagramCommandTest, DefaultsDrawTheWholeRange) {

@@ -172,7 +172,7 @@ TEST(Diagram, RefusesRequestsWithoutColumns) {
         {"a reversed rate range", {.rate_low = 3, .rate_high = 2}},
         {"negative rates", {.rate_low = -1, .rate_high = 2}},
         {"a start that is no number", {.start = nan}},
-        {"too few steps", {.steps = 1}},
+        {"no steps", {.steps = 0}},
     };
     for (const Case& c : cases) {
         EXPECT_THROW(compute_diagram(c.request, {}), std::invalid_argument) << c.shows;

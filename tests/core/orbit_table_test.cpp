@@ -17,6 +17,7 @@ Orbit cycle_at_one_half() {
     orbit.rounding_period = 1;
     orbit.repeat_step = 37;
     orbit.values = {1.0};
+    orbit.shows_values = true;
     orbit.x_min = 1.0;
     orbit.x_max = 1.0;
     orbit.lyapunov = -0.6931471805599453;
@@ -45,12 +46,17 @@ TEST(OrbitTable, Rows) {
     Orbit chaos;
     chaos.w = 2.9;
     chaos.kind = OrbitKind::none;
+    chaos.shows_values = true;
     chaos.x_min = 5.44972984700782e-09;
     chaos.x_max = 1.25;
     chaos.lyapunov = 0.2500005;  // a hair above the half: rounds up
 
     Orbit neutral = chaos;
     neutral.lyapunov = -2.5e-7;  // rounds to zero and keeps its sign
+
+    // With a step limit of 1 a column without a repetition shows floor(1/2) = 0 values.
+    Orbit one_step = chaos;
+    one_step.shows_values = false;
 
     Orbit diverges;
     diverges.w = 3;
@@ -74,6 +80,7 @@ TEST(OrbitTable, Rows) {
         {"a small negative exponent", neutral,
          "2.9,none,0,0,5.44972984700782e-09,1.25,-0.000000,0\n"},
         {"diverging: no range and no exponent", diverges, "3,diverges,0,1,,,,0\n"},
+        {"no values to show: no range and no exponent", one_step, "2.9,none,0,0,,,,0\n"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(orbit_table_row(c.orbit), c.expected) << c.shows;

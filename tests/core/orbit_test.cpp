@@ -123,8 +123,25 @@ TEST(Orbit, DivergingColumnHasNoValues) {
     EXPECT_EQ(orbit.kind, OrbitKind::diverges);
     EXPECT_EQ(orbit.repeat_step, 1);
     EXPECT_TRUE(orbit.values.empty());
+    EXPECT_FALSE(orbit.shows_values);
     EXPECT_EQ(orbit.period, 0);
     EXPECT_EQ(orbit.rounding_period, 0);
+}
+
+// With a step limit of 1 an orbit without a repetition shows floor(1/2) = 0 values, and so has
+// no range and no exponent; one that repeats at step 1 still shows its cycle.
+TEST(Orbit, OneStepShowsOnlyACycle) {
+    const Orbit moving = compute_orbit(2.9, 0.3, 1);
+    EXPECT_EQ(moving.kind, OrbitKind::none);
+    EXPECT_FALSE(moving.shows_values);
+    EXPECT_TRUE(moving.values.empty());
+    const Orbit fixed = compute_orbit(2.9, 1.0, 1);
+    EXPECT_EQ(fixed.kind, OrbitKind::cycle);
+    EXPECT_EQ(fixed.repeat_step, 1);
+    EXPECT_TRUE(fixed.shows_values);
+    EXPECT_EQ(fixed.values, std::vector<double>{1.0});
+    EXPECT_EQ(fixed.x_min, 1.0);
+    EXPECT_DOUBLE_EQ(fixed.lyapunov, std::log(1.9));
 }
 
 TEST(Orbit, HeaderExample) {
@@ -143,7 +160,7 @@ TEST(Orbit, RefusesWhatHasNoOrbit) {
     EXPECT_THROW(compute_orbit(infinity, 0.5, 1500), std::invalid_argument);
     EXPECT_THROW(compute_orbit(2.0, nan, 1500), std::invalid_argument);
     EXPECT_THROW(compute_orbit(2.0, -infinity, 1500), std::invalid_argument);
-    EXPECT_THROW(compute_orbit(2.0, 0.5, 1), std::invalid_argument);
+    EXPECT_THROW(compute_orbit(2.0, 0.5, 0), std::invalid_argument);
 }
 
 // The cobweb from the same bar positions says "Wiederholung" one step after the value
@@ -199,6 +216,7 @@ TEST(OrbitDescription, OneLinePerKind) {
     struct Case {
         const Orbit& orbit;
         const char* expected;
+        std::int64_t step_limit = 1500;
     };
     const Case cases[] = {
         {cycle, "cycle of period 2, repeats at step 41"},
@@ -209,10 +227,11 @@ TEST(OrbitDescription, OneLinePerKind) {
          "cycle of period 1, repeats at step 57; in the program's arithmetic the values "
          "differ in their last bits, so the exact cycle has period 4"},
         {none, "no repetition within 1500 steps"},
+        {none, "no repetition within 1 step", 1},
         {diverges, "diverges at step 7"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(describe_orbit(c.orbit, 1500), c.expected);
+        EXPECT_EQ(describe_orbit(c.orbit, c.step_limit), c.expected);
     }
 }
 

@@ -163,6 +163,7 @@ TEST(ColumnText, LinesForEachKindOfColumn) {
     cycle.rounding_period = 4;
     cycle.repeat_step = 100;
     cycle.values = {0.5, 1.125, 0.75, 1.25};
+    cycle.shows_values = true;
     cycle.lyapunov = -0.12345678;
     Orbit long_cycle = cycle;
     long_cycle.period = 9;
@@ -178,6 +179,7 @@ TEST(ColumnText, LinesForEachKindOfColumn) {
     chaos.w = 2.9;
     chaos.kind = OrbitKind::none;
     chaos.values = {0.5, 0.7};
+    chaos.shows_values = true;
     chaos.lyapunov = 0.5;
     Orbit diverging;
     diverging.w = 3;
