@@ -9,6 +9,7 @@
 #include "cli/orbit_run.h"
 #include "cli/plot_run.h"
 #include "cli/version.h"
+#include "orbit/diagram_image.h"
 #include "output/history_text.h"
 #include "output/locale_number_format.h"
 #include "output/output_file.h"
@@ -123,8 +124,8 @@ int orbit_diagram_into_files(const OrbitDiagramRequest& request) {
         print_error(QStringLiteral("Stopped; nothing was written"));
         return 128 + interrupt.signal_number();
     }
-    const QByteArray picture =
-        png_bytes(run->picture.width, run->picture.height, run->picture.pixels.data());
+    const QByteArray picture = png_bytes(run->picture.width, run->picture.height,
+                                         run->picture.pixels.data(), diagram_palette());
     if (std::optional<QString> error =
             outputs.write(picture, QByteArray::fromStdString(run->table))) {
         print_error(*error);

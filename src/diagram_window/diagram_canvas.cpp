@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "diagram_window/axis_ticks.h"
+#include "diagram_window/diagram_picture.h"
 
 namespace cobweb {
 namespace {
@@ -17,12 +18,6 @@ constexpr int tick_length = 4;
 // A press and release within this many pixels each way are a click: hands shake.
 constexpr int click_slack = 3;
 constexpr int wheel_notch = 120;
-
-QImage picture_of(const DiagramImage& image) {
-    // Wraps the core's pixels, 0xFFRRGGBB each, exactly as they are.
-    return QImage(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height,
-                  image.width * 4, QImage::Format_RGB32);
-}
 
 // Where along a stretch of `length` pixels the fraction falls.
 int along(double fraction, int length) {
@@ -80,7 +75,7 @@ void DiagramCanvas::paintEvent(QPaintEvent*) {
     const QRect area = picture_area();
     painter.fillRect(area, Qt::white);
     if (result_ != nullptr) {
-        painter.drawImage(area.topLeft(), picture_of(result_->image));
+        painter.drawImage(area.topLeft(), diagram_picture(result_->image));
         paint_axes(painter, area);
         paint_marks(painter, area);
     }

@@ -8,6 +8,8 @@
 #include <stdexcept>
 
 #include "diagram_window/column_text.h"
+#include "diagram_window/diagram_picture.h"
+#include "orbit/diagram_image.h"
 #include "orbit/orbit_table.h"
 #include "output/output_file.h"
 #include "output/png_file.h"
@@ -66,11 +68,10 @@ const DiagramResult& DiagramSaveActions::finished_result() const {
 }
 
 void DiagramSaveActions::copy_picture() {
-    const DiagramImage& image = finished_result().image;
-    // A deep copy: the clipboard keeps the picture after the window has moved on.
-    const QImage picture(reinterpret_cast<const uchar*>(image.pixels.data()), image.width,
-                         image.height, image.width * 4, QImage::Format_RGB32);
-    QGuiApplication::clipboard()->setImage(picture.copy());
+    // A deep copy in plain colours: the clipboard keeps the picture after the window has moved
+    // on, and applications that paste it need no colour table.
+    QGuiApplication::clipboard()->setImage(
+        diagram_picture(finished_result().image).convertToFormat(QImage::Format_RGB32));
 }
 
 void DiagramSaveActions::save_picture() {
@@ -79,7 +80,8 @@ void DiagramSaveActions::save_picture() {
          suggested_diagram_name(result.job.range.rate_low, result.job.range.rate_high,
                                 source_.start_position(), "png"),
          QStringLiteral("PNG image (*.png)"),
-         png_bytes(result.image.width, result.image.height, result.image.pixels.data()));
+         png_bytes(result.image.width, result.image.height, result.image.pixels.data(),
+                   diagram_palette()));
 }
 
 void DiagramSaveActions::save_table() {

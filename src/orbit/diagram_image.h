@@ -2,6 +2,7 @@
 // The orbit diagram as pixels: one image column per computed column, the values' x range
 // spread over the rows. The window and the command line show these same pixels.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -10,11 +11,21 @@
 
 namespace cobweb {
 
+// Each pixel is one byte: the grey level itself (white 255, the greys 0 to 153) or
+// diverging_pixel for the tint, so a picture is a quarter of the memory it would be in
+// 32-bit colours, and is written as a palette PNG just as it is held.
+inline constexpr std::uint8_t white_pixel = 255;
+inline constexpr std::uint8_t diverging_pixel = 254;
+
 struct DiagramImage {
     int width = 0;
     int height = 0;
-    std::vector<std::uint32_t> pixels;  // row-major from the top row, 0xFFRRGGBB
+    std::vector<std::uint8_t> pixels;  // row-major from the top row
 };
+
+// The colour of each pixel value as 0xFFRRGGBB, indexed by the value: a grey (v, v, v) for all
+// but diverging_pixel. Example: diagram_palette()[153] is 0xFF999999.
+const std::array<std::uint32_t, 256>& diagram_palette();
 
 // The default x range: where the orbits end up for 0 <= w <= 3 lies in it. Up to w = 2 that
 // is the fixed point 1; beyond, cycles and chaos stay at or below the map's maximum
@@ -30,7 +41,7 @@ inline constexpr double default_x_high = 4.0 / 3.0;
 // chaotic column still a clear grey (153). Diverging columns have no values and are tinted a
 // light red (0xFFFBE4E4) from top to bottom, so they read apart from columns whose values lie
 // outside the range. Throws as DiagramRows; width is columns.size().
-// Example: the fixed point 1 over 0 .. 1 with 4 rows is black (0xFF000000) in row 0.
+// Example: the fixed point 1 over 0 .. 1 with 4 rows is black (pixel 0) in row 0.
 DiagramImage render_orbit_diagram(const std::vector<Orbit>& columns, double x_low, double x_high,
                                   int height);
 

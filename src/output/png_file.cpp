@@ -4,10 +4,7 @@
 
 #include <exception>
 #include <new>
-#include <optional>
 #include <thread>
-
-#include "output/palette_pixels.h"
 
 namespace cobweb {
 namespace {
@@ -83,12 +80,15 @@ QByteArray deflated(const QByteArray& data) {
     return out;
 }
 
-// Raw deflate (no zlib header or check value) of `size` bytes with the run-length strategy:
-// a palette picture of the orbit diagram is mostly long runs of one colour down and across its
-// columns, which it finds at a third of level 3's time, giving a smaller file. A piece that
-// is not the last ends with a full flush: on a byte boundary, with no reference back into it,
-// so that the next piece, deflated on its own, may follow it in one stream.
-QByteArray deflated_piece(const char* data, std::size_t size, bool last) {
+// Raw deflate (no zlib header or check value) of `row_count` rows of a palette picture from
+// `first_row` on, each row its filter-type byte (0, none) and its pixels, fed to deflate as they
+// lie in the picture. The run-length strategy: a picture of the orbit diagram is mostly long
+// runs of one colour down and across its columns, which it finds at a third of level 3's time,
+// giving a smaller file. A piece that is not the last ends with a full flush: on a byte
+// boundary, with no reference back into it, so that the next piece, deflated on its own, may
+// follow it in one stream. `check` gets the Adler-32 of the rows as fed.
+QByteArray deflated_rows(const std::uint8_t* pixels, int width, int first_row, int row_count,
+                         bool last, uLong& check) {
     z_stream stream{};
     // Runs look back one byte alone, so the smallest window serves, and a small memory level
     // costs a hundredth in size: the state's memory is a tenth, which on a fresh process is
@@ -99,56 +99,77 @@ QByteArray deflated_piece(const char* data, std::size_t size, bool last) {
                      Z_RLE) != Z_OK) {
         throw std::bad_alloc();
     }
-    // Room for the worst case and the flush's few bytes, so that one call does all.
+    const auto row_bytes = static_cast<std::size_t>(width);
+    const std::size_t size = (1 + row_bytes) * static_cast<std::size_t>(row_count);
+    // Room for the worst case and the flush's few bytes, so that the output never runs short.
     QByteArray out(static_cast<qsizetype>(deflateBound(&stream, static_cast<uLong>(size)) + 16),
                    Qt::Uninitialized);
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
-    stream.avail_in = static_cast<uInt>(size);
     stream.next_out = reinterpret_cast<Bytef*>(out.data());
     stream.avail_out = static_cast<uInt>(out.size());
-    const int status = deflate(&stream, last ? Z_FINISH : Z_FULL_FLUSH);
+    check = adler32(0, nullptr, 0);
+    bool fed_all = true;
+    const auto feed = [&](const Bytef* data, std::size_t length, int flush) {
+        stream.next_in = const_cast<Bytef*>(data);
+        stream.avail_in = static_cast<uInt>(length);
+        check = adler32(check, data, static_cast<uInt>(length));
+        const int status = deflate(&stream, flush);
+        const int expected = flush == Z_FINISH ? Z_STREAM_END : Z_OK;
+        fed_all = fed_all && status == expected && stream.avail_in == 0;
+    };
+    static constexpr Bytef filter_none = 0;
+    for (int row = 0; row < row_count; ++row) {
+        const bool final_row = row + 1 == row_count;
+        feed(&filter_none, 1, Z_NO_FLUSH);
+        feed(pixels + static_cast<std::size_t>(first_row + row) * row_bytes, row_bytes,
+             !final_row ? Z_NO_FLUSH : (last ? Z_FINISH : Z_FULL_FLUSH));
+    }
     out.resize(static_cast<qsizetype>(stream.total_out));
     deflateEnd(&stream);
-    if (status != (last ? Z_STREAM_END : Z_OK) || stream.avail_in != 0) {
+    // With room for the worst case, running out of memory is the only failure.
+    if (!fed_all) {
         throw std::bad_alloc();
     }
     return out;
 }
 
-// The zlib stream of `data`, deflated in two halves at once on a large picture: the same bytes
-// whatever the machine, since where the halves meet depends on the size alone.
-QByteArray deflated_runs(const QByteArray& data) {
-    const auto size = static_cast<std::size_t>(data.size());
-    const std::size_t half = data.size() >= smallest_split ? size / 2 : size;
+// The zlib stream of a palette picture's rows, deflated in two halves at once on a large
+// picture: the same bytes whatever the machine, since where the halves meet depends on the
+// size alone.
+QByteArray deflated_picture(int width, int height, const std::uint8_t* pixels) {
+    const qsizetype row_bytes = 1 + qsizetype{width};
+    const int split_row = row_bytes * height >= smallest_split ? height / 2 : height;
     QByteArray second_piece;
+    uLong second_check = 0;
     std::exception_ptr second_failure;
-    {
-        std::jthread second;
-        if (half < size) {
-            second = std::jthread([&] {
-                try {
-                    second_piece = deflated_piece(data.constData() + half, size - half, true);
-                } catch (...) {
-                    second_failure = std::current_exception();
-                }
-            });
-        }
-        QByteArray first_piece = deflated_piece(data.constData(), half, half == size);
-        second = {};  // joins
-        if (second_failure) {
-            std::rethrow_exception(second_failure);
-        }
-        // The header of a deflate stream at the fastest level; its 32 KiB window is a bound
-        // the pieces stay well within.
-        QByteArray stream("\x78\x01", 2);
-        stream += first_piece;
-        stream += second_piece;
-        const uLong check =
-            adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(data.constData()),
-                    static_cast<uInt>(data.size()));
-        append_big_endian(stream, static_cast<quint32>(check));
-        return stream;
+    std::jthread second;
+    if (split_row < height) {
+        second = std::jthread([&] {
+            try {
+                second_piece =
+                    deflated_rows(pixels, width, split_row, height - split_row, true, second_check);
+            } catch (...) {
+                second_failure = std::current_exception();
+            }
+        });
     }
+    uLong check = 0;
+    QByteArray first_piece = deflated_rows(pixels, width, 0, split_row, split_row == height, check);
+    second = {};  // joins
+    if (second_failure) {
+        std::rethrow_exception(second_failure);
+    }
+    if (split_row < height) {
+        check = adler32_combine(check, second_check,
+                                static_cast<z_off_t>(row_bytes * (height - split_row)));
+    }
+    // The header of a deflate stream at the fastest level; its 32 KiB window is a bound the
+    // pieces stay well within.
+    QByteArray stream("\x78\x01", 2);
+    stream.reserve(2 + first_piece.size() + second_piece.size() + 4);
+    stream += first_piece;
+    stream += second_piece;
+    append_big_endian(stream, static_cast<quint32>(check));
+    return stream;
 }
 
 // The file: signature, header, the palette when there is one, the deflated rows, the end; put
@@ -174,16 +195,17 @@ QByteArray rgb_png(int width, int height, const std::uint32_t* pixels) {
 
 }  // namespace
 
-QByteArray png_bytes(int width, int height, const std::uint32_t* pixels) {
-    const qsizetype row_bytes = 1 + qsizetype{width};
-    const int split_row = row_bytes * height >= smallest_split ? height / 2 : height;
-    const std::optional<PalettePixels> indexed_pixels =
-        palette_pixels(width, height, pixels, split_row);
-    if (!indexed_pixels) {
-        return rgb_png(width, height, pixels);
+QByteArray png_bytes(int width, int height, const std::uint8_t* pixels,
+                     std::span<const std::uint32_t> palette) {
+    QByteArray colours;
+    colours.reserve(3 * static_cast<qsizetype>(palette.size()));
+    for (const std::uint32_t colour : palette) {
+        for (const int shift : {16, 8, 0}) {
+            colours += static_cast<char>((colour >> shift) & 0xFFu);
+        }
     }
-    return png_file(width, height, ColourType::palette, indexed_pixels->palette,
-                    deflated_runs(indexed_pixels->rows));
+    return png_file(width, height, ColourType::palette, colours,
+                    deflated_picture(width, height, pixels));
 }
 
 QByteArray png_bytes(const RasterSurface& picture) {

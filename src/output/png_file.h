@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <cstdint>
+#include <span>
 
 #include "plot/raster_surface.h"
 
@@ -15,10 +16,10 @@ namespace cobweb {
 // which takes several times as long for the command line's whole run.
 QByteArray png_bytes(const RasterSurface& picture);
 
-// Any picture: `width` x `height` pixels (each at least 1), row-major, each 0xAARRGGBB with the
-// alpha byte ignored. The orbit diagram is written this way. A picture of at most 256 colours,
-// as a diagram's shades are, becomes a palette image (colours numbered in the order the rows
-// first show them): a third of the data to deflate, the same pixels read back.
-QByteArray png_bytes(int width, int height, const std::uint32_t* pixels);
+// A palette picture, as the orbit diagram is held: `width` x `height` pixels (each at least 1),
+// row-major, each the number of its colour in `palette` (1 to 256 colours, each 0xAARRGGBB with
+// the alpha byte ignored). The pixels are deflated as they lie, with no copy of the rows.
+QByteArray png_bytes(int width, int height, const std::uint8_t* pixels,
+                     std::span<const std::uint32_t> palette);
 
 }  // namespace cobweb

@@ -338,7 +338,8 @@ TEST_F(OrbitDiagramCommandTest, PictureHasTheCoresPixelsAndTheTableGoesToStandar
     int differing = 0;
     for (int row = 0; row < 40; ++row) {
         for (int column = 0; column < 96; ++column) {
-            const std::uint32_t want = expected.pixels[static_cast<std::size_t>(row * 96 + column)];
+            const std::uint32_t want =
+                diagram_palette()[expected.pixels[static_cast<std::size_t>(row * 96 + column)]];
             differing += picture.pixel(column, row) != want ? 1 : 0;
         }
     }

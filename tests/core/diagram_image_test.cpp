@@ -150,14 +150,17 @@ TEST(DiagramImage, TinyPictureExactly) {
     };
     ASSERT_EQ(image.pixels.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(hex(image.pixels[i]), hex(expected[i]))
+        EXPECT_EQ(hex(diagram_palette()[image.pixels[i]]), hex(expected[i]))
             << "row " << i / 6 << ", column " << i % 6;
     }
 }
 
 TEST(DiagramImage, HeaderExample) {
     const DiagramImage image = render_orbit_diagram({column(OrbitKind::cycle, {1.0})}, 0, 1, 4);
-    EXPECT_EQ(image.pixels[0], 0xFF000000U);
+    EXPECT_EQ(image.pixels[0], 0);
+    EXPECT_EQ(diagram_palette()[0], 0xFF000000U);
+    EXPECT_EQ(diagram_palette()[153], 0xFF999999U);
+    EXPECT_EQ(diagram_palette()[white_pixel], 0xFFFFFFFFU);
 }
 
 }  // namespace

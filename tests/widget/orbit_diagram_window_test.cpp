@@ -27,10 +27,17 @@
 namespace cobweb {
 namespace {
 
+// The core's pixels in their palette's colours, one by one.
 QImage image_of(const DiagramImage& image) {
-    return QImage(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height,
-                  image.width * 4, QImage::Format_RGB32)
-        .copy();
+    QImage picture(image.width, image.height, QImage::Format_RGB32);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            picture.setPixel(
+                x, y,
+                diagram_palette()[image.pixels[static_cast<std::size_t>(y * image.width + x)]]);
+        }
+    }
+    return picture;
 }
 
 // How many diagram windows exist in the program.
@@ -463,8 +470,8 @@ TEST_F(OrbitDiagramSaveTest, SavesArePngOfTheCoresPictureAndItsTable) {
         QStringList question;
         QByteArray bytes;
     };
-    const QByteArray png =
-        png_bytes(expected.image.width, expected.image.height, expected.image.pixels.data());
+    const QByteArray png = png_bytes(expected.image.width, expected.image.height,
+                                     expected.image.pixels.data(), diagram_palette());
     const Case cases[] = {
         {"picture by Ctrl+S",
          true,

@@ -175,7 +175,8 @@ protected:
         if (which == 6) {
             diagram_key(Qt::Key_S, Qt::ControlModifier);
             EXPECT_TRUE(file_bytes(saved) == png_bytes(expected.image.width, expected.image.height,
-                                                       expected.image.pixels.data()));
+                                                       expected.image.pixels.data(),
+                                                       diagram_palette()));
         } else if (which == 7) {
             diagram_key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
             std::string table = orbit_table_header();
@@ -189,7 +190,10 @@ protected:
                 QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
             EXPECT_EQ(copied.size(), QSize(expected.image.width, expected.image.height));
             EXPECT_TRUE(std::equal(expected.image.pixels.begin(), expected.image.pixels.end(),
-                                   reinterpret_cast<const std::uint32_t*>(copied.constBits())));
+                                   reinterpret_cast<const std::uint32_t*>(copied.constBits()),
+                                   [](std::uint8_t pixel, std::uint32_t colour) {
+                                       return diagram_palette()[pixel] == colour;
+                                   }));
         }
     }
 
