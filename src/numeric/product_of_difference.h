@@ -109,18 +109,19 @@ COBWEB_ALWAYS_INLINE bool ProductOfDifference::common_case(double x, double& res
     // Positive (top bit clear) and not cancelled below the high word.
     common &= difference.high - 1 < ~top_bit;
 
-    // The difference to 64 bits, normalized to bit 127 (its top bit lies at 125 or below; the
-    // 1 only keeps a cancelled difference, which is not used, from having no top bit).
+    // The difference normalized to bit 127 (its top bit lies at 125 or below; the 1 only keeps
+    // a cancelled difference, which is not used, from having no top bit), then rounded to its
+    // high word d + c, c the carry of rounding. (d + c) * x is d * x + c * x: the product need
+    // not wait for the rounding, and where d is all ones and rounds up to 2^64 the sum is
+    // simply 2^64 * x.
     const int top_index = std::bit_width(difference.high | 1U) - 1;
     const int leading_zeros = 63 - top_index;
     const std::uint64_t normalized_high =
         (difference.high << leading_zeros) | ((difference.low >> 1) >> top_index);
-    const std::uint64_t difference_kept =
-        rounded_high_word(normalized_high, difference.low << leading_zeros);
-    // All 64 bits were ones and rounded up: 2^64, one binade up, whose mantissa is the top
-    // bit alone; otherwise the top bit is set already.
-    const std::uint64_t difference_carry = (difference_kept >> 63) ^ 1U;
-    const std::uint64_t difference_mantissa = difference_kept | top_bit;
+    const std::uint64_t difference_round_up =
+        wide::add_words(difference.low << leading_zeros,
+                        0x7FFF'FFFF'FFFF'FFFFU + (normalized_high & 1U))
+            .carry;
 
     // (a - x * w) * x, normalized to bit 127, then rounded twice: to 64 bits by the low word
     // and from there to double's 53. The second rounding sees the first only through the 11
@@ -129,7 +130,9 @@ COBWEB_ALWAYS_INLINE bool ProductOfDifference::common_case(double x, double& res
     // zeros, below half whichever bias follows, so the second rounding's tie test may read the
     // high word's bit 11 before the carry. The common range of x keeps the biased exponent
     // within 1 to 2046.
-    const wide::Uint128 second = wide::multiply(difference_mantissa, x_mantissa);
+    const wide::Uint128 second =
+        wide::add(wide::multiply(normalized_high, x_mantissa),
+                  {0, x_mantissa & (std::uint64_t{0} - difference_round_up)});
     const std::uint64_t second_below_top = (second.high >> 63) ^ 1U;
     const std::uint64_t second_high =
         (second.high << second_below_top) | ((second.low >> 63) & second_below_top);
@@ -144,7 +147,7 @@ COBWEB_ALWAYS_INLINE bool ProductOfDifference::common_case(double x, double& res
     const std::uint64_t rounded = biased_mantissa.sum >> 11;
     const auto biased_exponent_below = static_cast<std::uint64_t>(
         result_biased_base_ - 1 + x_biased - leading_zeros - static_cast<int>(second_below_top) +
-        static_cast<int>(difference_carry + 2 * biased_mantissa.carry));
+        static_cast<int>(2 * biased_mantissa.carry));
     result = std::bit_cast<double>((biased_exponent_below << 52) + rounded);
     return common;
 }
