@@ -12,6 +12,9 @@
 //   stands or the general operators compute it afresh.
 // - x * w is rounded where its bits lie instead of being normalized first: its place relative
 //   to a then follows from the operands' exponents alone, known before the product is.
+// - The second product starts from the difference's truncated word and adds x where the
+//   difference rounds up, so it need not wait for that rounding; the two roundings after it
+//   are one sum.
 //
 // The common case is a positive normal x, a and w positive, x * w between a / 2^62 and a, and a
 // result in double's normal range; everything else (zeros, negative values, a difference that
