@@ -27,7 +27,6 @@ namespace {
 
 constexpr int default_steps = 1500;
 constexpr int max_steps = 1'000'000;
-// Two steps at least: with one, a column without a repetition would have no value to show.
 constexpr int min_steps = 1;
 // Work shorter than this finishes before a progress bar would be worth reading.
 constexpr int progress_delay_ms = 200;

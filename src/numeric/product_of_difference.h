@@ -66,17 +66,17 @@ private:
 
 namespace product_of_difference_detail {
 
-// The high word of a 128-bit value whose top bit is set, rounded to nearest with ties to even
-// by the low word: adding just under half, plus the high word's lowest bit, to the low word
-// carries exactly when the high word must round up. Wraps to 0 when all 64 bits were ones.
-COBWEB_ALWAYS_INLINE std::uint64_t rounded_high_word(std::uint64_t high, std::uint64_t low) {
-    return high + wide::add_words(low, 0x7FFF'FFFF'FFFF'FFFFU + (high & 1U)).carry;
+// 1 where the high word of a 128-bit value whose top bit is set rounds up to nearest with ties
+// to even by the low word, else 0: adding just under half, plus the high word's lowest bit, to
+// the low word carries exactly then.
+COBWEB_ALWAYS_INLINE std::uint64_t round_up_carry(std::uint64_t high, std::uint64_t low) {
+    return wide::add_words(low, 0x7FFF'FFFF'FFFF'FFFFU + (high & 1U)).carry;
 }
 
 }  // namespace product_of_difference_detail
 
 COBWEB_ALWAYS_INLINE bool ProductOfDifference::common_case(double x, double& result) const {
-    using product_of_difference_detail::rounded_high_word;
+    using product_of_difference_detail::round_up_carry;
     constexpr std::uint64_t top_bit = 0x8000'0000'0000'0000U;
     const std::uint64_t x_bits = std::bit_cast<std::uint64_t>(x);
     // With the sign bit set, the biased exponent reads 2048 or more and lies outside the range.
@@ -122,9 +122,7 @@ COBWEB_ALWAYS_INLINE bool ProductOfDifference::common_case(double x, double& res
     const std::uint64_t normalized_high =
         (difference.high << leading_zeros) | ((difference.low >> 1) >> top_index);
     const std::uint64_t difference_round_up =
-        wide::add_words(difference.low << leading_zeros,
-                        0x7FFF'FFFF'FFFF'FFFFU + (normalized_high & 1U))
-            .carry;
+        round_up_carry(normalized_high, difference.low << leading_zeros);
 
     // (a - x * w) * x, normalized to bit 127, then rounded twice: to 64 bits by the low word
     // and from there to double's 53. The second rounding sees the first only through the 11
@@ -140,10 +138,8 @@ COBWEB_ALWAYS_INLINE bool ProductOfDifference::common_case(double x, double& res
     const std::uint64_t second_high =
         (second.high << second_below_top) | ((second.low >> 63) & second_below_top);
     const std::uint64_t second_low = second.low << second_below_top;
-    const std::uint64_t first_carry =
-        wide::add_words(second_low, 0x7FFF'FFFF'FFFF'FFFFU + (second_high & 1U)).carry;
-    const wide::WordSum biased_mantissa =
-        wide::add_words(second_high, first_carry + 0x3FFU + ((second_high >> 11) & 1U));
+    const wide::WordSum biased_mantissa = wide::add_words(
+        second_high, round_up_carry(second_high, second_low) + 0x3FFU + ((second_high >> 11) & 1U));
     // 53 bits from 2^52 to 2^53, the implicit bit included: added to the exponent field one
     // below, a rounding up to 2^53 moves the exponent up by itself. Where the sum wrapped, its
     // carry stands for the 2^64, that is 2^53 after the shift.

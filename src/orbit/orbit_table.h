@@ -3,8 +3,8 @@
 //
 // Numbers never depend on the locale: "." as decimal point, no grouping. w, x_min and x_max
 // are the shortest text that reads back as the same double; lyapunov has six decimals
-// ("-inf" when a factor was zero). A column without values (diverging, or none with a step limit of
-// 1) leaves x_min, x_max and lyapunov empty.
+// ("-inf" when a factor was zero). A column without values (diverging, or none with a step
+// limit of 1) leaves x_min, x_max and lyapunov empty.
 
 #include <string>
 

@@ -9,12 +9,12 @@
 namespace cobweb {
 namespace {
 
-// Deflate's level 3: for these few-coloured pictures as fast as level 1 and a fifth smaller.
+// Deflate's level 3 for the cobweb's RGB picture: for its few colours as fast as level 1 and a
+// fifth smaller.
 constexpr int compression_level = 3;
 
-// Pictures with at least this many bytes of rows are numbered and deflated in two halves at
-// once; where the halves meet depends on the size alone, so the bytes do not depend on the
-// machine.
+// Palette pictures with at least this many bytes of rows are deflated in two halves at once; where
+// the halves meet depends on the size alone, so the bytes do not depend on the machine.
 constexpr qsizetype smallest_split = qsizetype{1} << 18;
 
 constexpr char png_signature[] = "\x89PNG\r\n\x1A\n";
