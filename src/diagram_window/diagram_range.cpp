@@ -5,10 +5,10 @@
 #include <cstdint>
 
 #include "model/bar_scale.h"
+#include "numeric/range_point.h"
 #include "orbit/column_rates.h"
 #include "orbit/diagram_image.h"
 #include "orbit/diagram_rows.h"
-#include "orbit/range_point.h"
 
 namespace cobweb {
 namespace {

@@ -23,7 +23,7 @@ DiagramRange whole_map();
 // The range a rectangle over a `columns` x `rows` picture stands for: the column edges
 // left_edge .. right_edge (0 .. columns, from the left) and the row edges bottom_edge ..
 // top_edge (0 .. rows, from the bottom). Each edge is the exact fraction of the range rounded
-// to the nearest double (see orbit/range_point.h), so a rectangle over the whole picture gives
+// to the nearest double (see numeric/range_point.h), so a rectangle over the whole picture gives
 // the range itself. Nothing when the rectangle is empty after rounding.
 // Example: over whole_map() with 600 x 400, columns 200 .. 400 and rows 0 .. 400 give
 // w 1 .. 2 with x 0 .. 4/3.

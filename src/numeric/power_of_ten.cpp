@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "numeric/big_integer.h"
 #include "numeric/extended_parts.h"
 #include "numeric/rounding.h"
 
@@ -15,50 +16,18 @@ namespace {
 
 constexpr int table_size = Extended::max_power_of_ten + 1;
 
-// An unsigned big integer, least significant 32-bit word first.
-using BigInteger = std::vector<std::uint32_t>;
-
-void multiply_by_five(BigInteger& number) {
-    std::uint64_t carry = 0;
-    for (std::uint32_t& word : number) {
-        const std::uint64_t product = std::uint64_t{word} * 5 + carry;
-        word = static_cast<std::uint32_t>(product);
-        carry = product >> 32;
-    }
-    if (carry != 0) {
-        number.push_back(static_cast<std::uint32_t>(carry));
-    }
-}
-
-// floor(number / 5). Repeating it k times gives floor(number / 5^k): the floor of a floor
-// quotient is the floor of the whole quotient.
-void divide_by_five(BigInteger& number) {
-    std::uint64_t remainder = 0;
-    for (auto word = number.rbegin(); word != number.rend(); ++word) {
-        const std::uint64_t part = (remainder << 32) | *word;
-        *word = static_cast<std::uint32_t>(part / 5);
-        remainder = part % 5;
-    }
-    while (!number.empty() && number.back() == 0) {
-        number.pop_back();
-    }
-}
-
-int bit_length(const BigInteger& number) {
-    return static_cast<int>(number.size()) * 32 - std::countl_zero(number.back());
-}
-
 // The big integer times 2^scale, as a wide value: its top 128 bits and a sticky bit for any
 // bit set below them, or for a fraction the integer has already dropped.
 WideValue as_wide_value(const BigInteger& number, int scale, bool fraction_dropped) {
-    const int bits = bit_length(number);
+    const int bits = number.bit_length();
+    const std::vector<std::uint32_t>& words = number.words();
     WideValue value;
     value.exponent = bits - 1 + scale;
     value.sticky = fraction_dropped;
     // Bit i of the number goes to bit i + 128 - bits of the significand.
-    for (std::size_t index = 0; index < number.size(); ++index) {
+    for (std::size_t index = 0; index < words.size(); ++index) {
         const int position = static_cast<int>(index) * 32 + 128 - bits;
-        const wide::Uint128 word{0, number[index]};
+        const wide::Uint128 word{0, words[index]};
         if (position >= 0) {
             value.significand = wide::add(value.significand, wide::shift_left(word, position));
         } else {
@@ -71,9 +40,9 @@ WideValue as_wide_value(const BigInteger& number, int scale, bool fraction_dropp
 
 // 5^n * 2^n, rounded once.
 Extended positive_power(int n) {
-    BigInteger five_to_n{1};
+    BigInteger five_to_n(1);
     for (int i = 0; i < n; ++i) {
-        multiply_by_five(five_to_n);
+        five_to_n.multiply(5);
     }
     return round_to_format(as_wide_value(five_to_n, n, false), extended_format);
 }
@@ -83,10 +52,10 @@ Extended negative_power(int n) {
     // The quotient keeps at least 130 bits, since log2(5) < 7/3: enough for the 64-bit
     // significand, its round bit and an honest sticky bit.
     const int k = n * 7 / 3 + 130;
-    BigInteger quotient(static_cast<std::size_t>(k / 32 + 1), 0);
-    quotient.back() = std::uint32_t{1} << (k % 32);
+    BigInteger quotient(1);
+    quotient.shift_left(k);
     for (int i = 0; i < n; ++i) {
-        divide_by_five(quotient);
+        quotient.divide(5);
     }
     // 5^n never divides 2^k for n > 0, so a fraction has always been dropped.
     return round_to_format(as_wide_value(quotient, -k - n, n > 0), extended_format);

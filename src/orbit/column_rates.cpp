@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "orbit/range_point.h"
+#include "numeric/range_point.h"
 
 namespace cobweb {
 namespace {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "numeric/extended.h"
-#include "orbit/natural_log.h"
+#include "numeric/natural_log.h"
 
 namespace cobweb {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "orbit/range_point.h"
+#include "numeric/range_point.h"
 
 namespace cobweb {
 

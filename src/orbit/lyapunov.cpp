@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "numeric/extended.h"
-#include "orbit/natural_log.h"
+#include "numeric/natural_log.h"
 
 namespace cobweb {
 namespace {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,20 @@ inline mpq_class exact(const Extended& value) {
 // Exact for a rational that is already a double (e.g. after to_double_value).
 inline double as_double(const mpq_class& r) {
     return r.get_d();
+}
+
+// low + (high - low) * numerator / denominator (denominator > 0), rounded to the nearest
+// double, or with `up` to the smallest double not below it.
+inline double range_point(double low, double high, std::uint32_t numerator,
+                          std::uint32_t denominator, bool up) {
+    mpq_class fraction{mpz_class(numerator), mpz_class(denominator)};
+    fraction.canonicalize();
+    const mpq_class point = exact(low) + (exact(high) - exact(low)) * fraction;
+    const double nearest = as_double(to_double_value(point));
+    if (!up || exact(nearest) >= point) {
+        return nearest;
+    }
+    return std::nextafter(nearest, std::numeric_limits<double>::infinity());
 }
 
 // A scroll-bar position as a value: the quotient rounded to extended, then to double.

@@ -1,7 +1,7 @@
 // The program's own logarithm and the Lyapunov exponent built on it, against logarithms
 // worked out with 256-bit GMP floats.
 
-#include "orbit/natural_log.h"
+#include "numeric/natural_log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "orbit/natural_log.h"
+#include "numeric/natural_log.h"
 
 #include <cmath>
 #include <stdexcept>
