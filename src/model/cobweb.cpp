@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "numeric/verbatim_texts.h"
 #include "plot/mapping.h"
 #include "text/number_text.h"
 
@@ -56,10 +57,10 @@ CobwebEnd cobweb_command(const PlotState& state, int start_position, Surface& su
         stroke_to(surface, state, x, y);  // across to the diagonal
     } while (step != max_steps && !repeated);
     if (repeated) {
-        history.append("Wiederholung");
+        history.append(verbatim::repetition);
     }
     if (step == max_steps) {
-        history.append("Abruch, Ende des Arrays");
+        history.append(verbatim::array_end);
     }
     return {step, repeated};
 }

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "numeric/verbatim_texts.h"
+
 namespace cobweb {
 
 class EMathError : public std::runtime_error {
@@ -14,13 +16,13 @@ public:
 // An integer division by zero: the cobweb's vertical mapping before any graph set a scale.
 class EDivByZero : public EMathError {
 public:
-    EDivByZero() : EMathError("Division durch Null") {}
+    EDivByZero() : EMathError(verbatim::division_by_zero) {}
 };
 
 // A floating value that does not fit the 64-bit integer it is rounded to: a diverging cobweb.
 class EInvalidOp : public EMathError {
 public:
-    EInvalidOp() : EMathError("Ungültige Gleitkommaoperation") {}
+    EInvalidOp() : EMathError(verbatim::invalid_operation) {}
 };
 
 }  // namespace cobweb

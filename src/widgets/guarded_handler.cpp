@@ -3,7 +3,7 @@
 #include <exception>
 #include <optional>
 
-#include "numeric/errors.h"
+#include "numeric/verbatim_texts.h"
 
 namespace cobweb {
 
@@ -11,12 +11,10 @@ void run_guarded(const std::function<void()>& handler, const ErrorReporter& repo
     std::optional<QString> message;
     try {
         handler();
-    } catch (const EMathError& error) {
-        message = QString::fromUtf8(error.what());
     } catch (const std::exception& error) {
         message = QString::fromUtf8(error.what());
     } catch (...) {
-        message = QStringLiteral("Unbekannter Fehler");
+        message = QString::fromUtf8(verbatim::unknown_error);
     }
     // Reported outside the handlers above: the box runs its own event loop, and no error
     // object should stay alive while it does.

@@ -10,6 +10,20 @@
 //      description what it shows); m_hist shows the new lines when the handler ends.
 // Copying and saving (SaveCopyActions: context menus and keys) only read the picture and
 // m_hist; they are no commands and change nothing.
+//
+// The window's names stay as they are: they are its objects' names, and the buttons' captions
+// b_zeichne and b_end (b_graph's until the first graph). Each is a type prefix (b_ button,
+// sb_ scroll bar, l_ label, m_ memo) and a short role word, German or English:
+//   Form1, TForm1        the main window and its class; Unit1 is the pair of files
+//   pb                   the plot: the paint box that shows the 440 x 440 picture
+//   sb_x, l_w            the rate bar (w = position / 200) and the label showing w
+//   b_graph              draws the graph; its caption becomes the curve's maximum
+//   sb_startx, l_startx  the start bar (x0 = position / 100) and the label showing x0
+//   b_zeichne            draws the cobweb ("zeichne": draw)
+//   m_hist               the history beside the plot
+//   b_end                ends the program
+//   sb_xChange, b_graphClick, ...  the handlers: the control's name and its event
+// The texts the window writes in German are in numeric/verbatim_texts.h.
 
 #include <QWidget>
 
