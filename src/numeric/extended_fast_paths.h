@@ -8,8 +8,8 @@
 // general code (addition.cpp, multiplication.cpp, conversions.cpp) then handles the operands
 // afresh: zeros, subnormals, infinities, NaN, results in the top binade or beyond, and operands
 // too far apart to share a 128-bit window. The operators below take that way out after each
-// operation; a computation that runs several of them in a row can call the functions in
-// extended_fast itself and take the general operators once for the whole (see GrowthMap).
+// operation. (The growth map's step, which runs three operations in a row, has one straight
+// integer path of its own with a single way out: product_of_difference.h.)
 //
 // Reached through extended.h; not to be included on its own.
 

@@ -21,7 +21,6 @@ public:
     constexpr Int128(std::int64_t value)  // NOLINT(google-explicit-constructor)
         : bits_{value < 0 ? ~std::uint64_t{0} : 0, static_cast<std::uint64_t>(value)} {}
 
-    static constexpr Int128 from_unsigned(std::uint64_t value) { return from_bits({0, value}); }
     static constexpr Int128 from_bits(Uint128 bits) {
         Int128 value;
         value.bits_ = bits;

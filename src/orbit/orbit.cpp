@@ -48,14 +48,4 @@ Orbit compute_orbit(double w, double x0, std::int64_t step_limit) {
     return summarize_orbit(w, *follow_orbit(w, x0, step_limit));
 }
 
-std::optional<Orbit> compute_orbit(double w, double x0, std::int64_t step_limit,
-                                   std::stop_token stop) {
-    check_orbit_arguments(w, x0, step_limit);
-    std::optional<OrbitValues> found = follow_orbit(w, x0, step_limit, std::move(stop));
-    if (!found) {
-        return std::nullopt;
-    }
-    return summarize_orbit(w, std::move(*found));
-}
-
 }  // namespace cobweb

@@ -8,8 +8,6 @@
 // within the step limit N, the orbit is `none`: chaos, or convergence too slow for N.
 
 #include <cstdint>
-#include <optional>
-#include <stop_token>
 #include <vector>
 
 namespace cobweb {
@@ -41,11 +39,6 @@ struct Orbit {
 // 1.0000000000000004 (period 2), which is the fixed point 1 within rounding
 // (rounding_period 1).
 Orbit compute_orbit(double w, double x0, std::int64_t step_limit);
-
-// The same, giving up with nothing when `stop` is requested before it is done; it looks every
-// few hundred steps of the map.
-std::optional<Orbit> compute_orbit(double w, double x0, std::int64_t step_limit,
-                                   std::stop_token stop);
 
 // The column for rate w from where its search ended (orbit_search.h): the periods, the range
 // of the values and the exponent.

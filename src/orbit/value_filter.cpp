@@ -6,7 +6,9 @@
 namespace cobweb {
 namespace {
 
-// Sixteen bits a value with two positions each: a false alarm once in about 70 lookups.
+// At least sixteen bits a value with two positions each: (1 - e^(-1/8))^2, a false alarm once
+// in about 70 lookups, when the filter holds the expected count; once in about 270 where
+// rounding up to a power of two doubled the bits.
 constexpr std::int64_t bits_per_value = 16;
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // A set of doubles that answers "surely not met" or "perhaps met", in two bytes a value: what an
 // orbit's search asks of its first half when the value at the step limit met nothing since.
-// "Perhaps" is a false alarm for about one value in a hundred; the caller then looks again
+// "Perhaps" is a false alarm for about one value in 70 at most; the caller then looks again
 // exactly, so the answer it builds on is exact all the same.
 //
 // Values compare as doubles do: -0.0 and 0.0 are one value.

@@ -37,22 +37,12 @@ void OrbitDiagramOpener::open() {
     window_->activateWindow();
 }
 
-void OrbitDiagramOpener::set_file_chooser(FileChooser chooser) {
-    choose_file_ = std::move(chooser);
-    if (window_ != nullptr && choose_file_) {
-        window_->set_file_chooser(choose_file_);
-    }
-}
-
 OrbitDiagramWindow* OrbitDiagramOpener::create_window() {
     // Without a parent: a window of its own, not one the desktop keeps above Form1 as its
     // dialog, and whose keys never mix with Form1's. The opener deletes it with Form1.
     auto* window = new OrbitDiagramWindow(
         report_, [bar = &form_.sb_x](int position) { bar->setValue(position); });
     window->setAttribute(Qt::WA_DeleteOnClose);
-    if (choose_file_) {
-        window->set_file_chooser(choose_file_);
-    }
     window->set_rate_position(form_.sb_x.value());
     window->set_start_position(form_.sb_startx.value());
     connect(&form_.sb_x, &QScrollBar::valueChanged, window,

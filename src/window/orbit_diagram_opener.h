@@ -9,7 +9,6 @@
 
 #include "diagram_window/orbit_diagram_window.h"
 #include "widgets/error_report.h"
-#include "widgets/file_chooser.h"
 
 class QScrollBar;
 
@@ -34,8 +33,6 @@ public:
     // Opens the window, or raises and activates the open one.
     void open();
     OrbitDiagramWindow* window() const { return window_; }
-    // For the diagram's Save … As: the open window's and every later one's.
-    void set_file_chooser(FileChooser chooser);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,7 +42,6 @@ private:
 
     Form form_;
     ErrorReporter report_;
-    FileChooser choose_file_;
     QPointer<OrbitDiagramWindow> window_;
 };
 

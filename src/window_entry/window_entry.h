@@ -5,9 +5,9 @@
 
 namespace cobweb {
 
-// The application object, the locale's decimal separator, the main window and the event loop
-// until the window closes; returns the program's exit status. `argc` and `argv` are the
-// program's own: the toolkit takes out the options it knows, so they must outlive the call.
+// The application object, the main window and the event loop until the window closes; returns
+// the program's exit status. `argc` and `argv` are the program's own: the toolkit takes out the
+// options it knows, so they must outlive the call.
 using WindowEntry = int (*)(int* argc, char** argv);
 
 inline constexpr char window_entry_name[] = "cobweb_run_window";

@@ -9,7 +9,8 @@ usage: real_window_test.py COBWEB_EXECUTABLE X11_WINDOW_TOOL
 import os
 import sys
 
-from xsession import DEFAULT_TIMEOUT, Desktop, Failure, Program, XServer, wait_until
+from xsession import (DEFAULT_TIMEOUT, Desktop, Failure, Program, XServer, main_window, run_test,
+                      wait_until)
 
 # Where the controls sit in the window's client area: (left, top, width, height).
 PB = (0, 0, 440, 440)
@@ -100,14 +101,7 @@ class Session:
         return True
 
     def find_main_window(self):
-        def search():
-            self.alive()
-            for window in self.desktop.visible_windows(self.program.pid):
-                if self.desktop.window_name(window) == "Form1":
-                    return window
-            return None
-
-        self.window = wait_until(search, "a visible window titled 'Form1' appears")
+        self.window = main_window(self.desktop, self.program)
         self.log(f"main window 0x{self.window:x}")
 
     def other_windows(self):
@@ -264,10 +258,7 @@ class Session:
 
     def close_by_window_system(self):
         self.desktop.request_close(self.window)
-        code = self.program.wait_exit()
-        if code != 0:
-            raise Failure(f"cobweb exited with code {code} after the close request:\n"
-                          f"{self.program.text_output()}")
+        self.program.expect_clean_exit("the close request")
 
     def run(self, executable):
         self.find_main_window()
@@ -303,10 +294,7 @@ def end_by_button(session):
                           "Right, sent to the window as it opened, moves sb_x (l_w changes)")
     # No parking afterwards: the window is gone.
     session.desktop.click(session.window, *centre(B_END))
-    code = session.program.wait_exit()
-    if code != 0:
-        raise Failure(f"cobweb exited with code {code} after b_end:\n"
-                      f"{session.program.text_output()}")
+    session.program.expect_clean_exit("b_end")
     session.log("b_end ended the program with exit code 0")
 
 
@@ -324,23 +312,12 @@ def run_program(server, executable, window_tool, scenario):
             print(f"[e2e] cobweb's output:\n{program.text_output()}", flush=True)
 
 
-def main():
-    if len(sys.argv) != 3:
-        print(__doc__, file=sys.stderr)
-        return 2
-    executable, window_tool = sys.argv[1:]
-    try:
-        with XServer() as server:
-            print(f"[e2e] Xvfb on display {server.display}", flush=True)
-            run_program(server, executable, window_tool,
-                        lambda session: session.run(executable))
-            run_program(server, executable, window_tool, end_by_button)
-    except Failure as failure:
-        print(f"[e2e] FAILED: {failure}", file=sys.stderr, flush=True)
-        return 1
-    print("[e2e] passed", flush=True)
-    return 0
+def check_real_window(executable, window_tool):
+    with XServer() as server:
+        print(f"[e2e] Xvfb on display {server.display}", flush=True)
+        run_program(server, executable, window_tool, lambda session: session.run(executable))
+        run_program(server, executable, window_tool, end_by_button)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_test(__doc__, check_real_window))

@@ -10,23 +10,13 @@ import subprocess
 import sys
 import time
 
-from xsession import NOT_INSTALLED, Desktop, Failure, Program, XServer, wait_until
+from xsession import (NOT_INSTALLED, Desktop, Failure, Program, XServer, main_window, run_test,
+                      wait_until)
 
 # (width, height, scale factor): screens whose designed window would reach past the edge.
 SCREENS = [(640, 480, "1"), (800, 600, "1"), (1920, 1080, "2")]
 # The same under a window manager, whose frame the program learns only after it appeared.
 FRAMED_SCREENS = [(640, 480, "1"), (1920, 1080, "2")]
-
-
-def opened_window(desktop, program):
-    def search():
-        if not program.running():
-            raise Failure(f"cobweb ended early:\n{program.text_output()}")
-        windows = [w for w in desktop.visible_windows(program.pid)
-                   if desktop.window_name(w) == "Form1"]
-        return windows[0] if windows else None
-
-    return wait_until(search, "cobweb's window appears")
 
 
 def framed_rect(desktop, window):
@@ -62,7 +52,7 @@ def check_screen(executable, window_tool, width, height, scale, framed):
         desktop = Desktop(server, window_tool)
         program = Program(executable, server, {"QT_SCALE_FACTOR": scale})
         try:
-            window = opened_window(desktop, program)
+            window = main_window(desktop, program)
 
             def settled_rect():
                 # A window manager frames and places the window in steps after it appeared.
@@ -76,9 +66,7 @@ def check_screen(executable, window_tool, width, height, scale, framed):
             if left < 0 or top < 0 or right > width or bottom > height:
                 raise Failure(f"the window reaches past the {width} x {height} screen")
             desktop.request_close(window)
-            status = program.wait_exit()
-            if status != 0:
-                raise Failure(f"cobweb ended with {status}:\n{program.text_output()}")
+            program.expect_clean_exit("the close request")
         finally:
             if program.running():
                 program.stop()
@@ -87,22 +75,12 @@ def check_screen(executable, window_tool, width, height, scale, framed):
                 manager.wait(10)
 
 
-def main():
-    if len(sys.argv) != 3:
-        print(__doc__, file=sys.stderr)
-        return 2
-    executable, window_tool = sys.argv[1:]
-    try:
-        for width, height, scale in SCREENS:
-            check_screen(executable, window_tool, width, height, scale, framed=False)
-        for width, height, scale in FRAMED_SCREENS:
-            check_screen(executable, window_tool, width, height, scale, framed=True)
-    except Failure as failure:
-        print(f"[e2e] FAILED: {failure}", file=sys.stderr, flush=True)
-        return 1
-    print("[e2e] passed", flush=True)
-    return 0
+def check_screens(executable, window_tool):
+    for width, height, scale in SCREENS:
+        check_screen(executable, window_tool, width, height, scale, framed=False)
+    for width, height, scale in FRAMED_SCREENS:
+        check_screen(executable, window_tool, width, height, scale, framed=True)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_test(__doc__, check_screens))

@@ -8,6 +8,7 @@ import os
 import re
 import select
 import subprocess
+import sys
 import tempfile
 import time
 import zlib
@@ -266,3 +267,39 @@ class Program:
     def text_output(self):
         self.log.seek(0)
         return self.log.read().decode(errors="replace")
+
+    def expect_clean_exit(self, after):
+        """Waits until the program ends; fails unless it ended with status 0."""
+        status = self.wait_exit()
+        if status != 0:
+            raise Failure(f"cobweb exited with code {status} after {after}:\n"
+                          f"{self.text_output()}")
+
+
+def main_window(desktop, program):
+    """The program's visible window titled Form1, once it appears; fails if the program ends
+    before."""
+
+    def search():
+        if not program.running():
+            raise Failure(f"cobweb ended early with exit code {program.process.returncode}:\n"
+                          f"{program.text_output()}")
+        return next((window for window in desktop.visible_windows(program.pid)
+                     if desktop.window_name(window) == "Form1"), None)
+
+    return wait_until(search, "a visible window titled 'Form1' appears")
+
+
+def run_test(usage, check):
+    """An end-to-end test's main: calls check(COBWEB_EXECUTABLE, X11_WINDOW_TOOL) with the two
+    arguments it was given and returns the exit status, 1 with the reason when it failed."""
+    if len(sys.argv) != 3:
+        print(usage, file=sys.stderr)
+        return 2
+    try:
+        check(*sys.argv[1:])
+    except Failure as failure:
+        print(f"[e2e] FAILED: {failure}", file=sys.stderr, flush=True)
+        return 1
+    print("[e2e] passed", flush=True)
+    return 0
