@@ -4,7 +4,8 @@
 usage: install_test.py CHECK BUILD_DIR SOURCE_DIR APP_ID VERSION MODULE
 MODULE is the window's module, relative to the installation's prefix.
 CHECK is one of:
-  validators  the desktop entry and the metadata pass Debian's validators without a warning
+  validators  the desktop entry and the metadata pass Debian's validators without a warning,
+              and every screenshot the metadata names is a picture in the repository
   icons       the PNGs in the repository are the SVG rendered at their sizes
   install     `cmake --install` into a fresh prefix puts every file where the desktop looks,
               and the installed program opens its window from there
@@ -13,6 +14,7 @@ CHECK is one of:
 
 import gzip
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -55,7 +57,20 @@ def desktop_entry(path):
         return dict(line.rstrip("\n").split("=", 1) for line in entry if "=" in line)
 
 
-def check_validators(build_dir, app_id):
+def check_screenshots(metainfo, source_dir):
+    """The screenshots are the repository's pictures as published; the validator cannot look
+    them up offline, so a renamed picture would go unseen until a software centre showed none."""
+    with open(metainfo, encoding="utf-8") as text:
+        images = re.findall(r"<image>[^<]*/raw/main/([^<]+)</image>", text.read())
+    if not images:
+        raise Failure("the metadata names no screenshot from the repository")
+    missing = [path for path in images if not os.path.isfile(os.path.join(source_dir, path))]
+    if missing:
+        raise Failure("the metadata's screenshots are not in the repository: " +
+                      ", ".join(missing))
+
+
+def check_validators(build_dir, source_dir, app_id):
     data = os.path.join(build_dir, "data")
     status, output = run("desktop-file-validate", os.path.join(data, f"{app_id}.desktop"))
     print("desktop-file-validate:", output.strip() or "(nothing)")
@@ -69,6 +84,7 @@ def check_validators(build_dir, app_id):
     findings = [line for line in output.splitlines() if line.startswith(("E:", "W:"))]
     if status != 0 or findings:
         raise Failure(f"appstreamcli validate found:\n{output}")
+    check_screenshots(os.path.join(data, f"{app_id}.metainfo.xml"), source_dir)
 
 
 def check_icons(source_dir):
@@ -182,7 +198,7 @@ def check_package(build_dir, app_id, version, module):
 def main():
     check, build_dir, source_dir, app_id, version, module = sys.argv[1:7]
     if check == "validators":
-        check_validators(build_dir, app_id)
+        check_validators(build_dir, source_dir, app_id)
     elif check == "icons":
         check_icons(source_dir)
     elif check == "install":
