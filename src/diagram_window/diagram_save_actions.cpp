@@ -9,6 +9,7 @@
 
 #include "diagram_window/column_text.h"
 #include "diagram_window/diagram_picture.h"
+#include "model/bar_scale.h"
 #include "orbit/diagram_image.h"
 #include "orbit/orbit_table.h"
 #include "output/png_file.h"
@@ -16,6 +17,16 @@
 #include "widgets/window_action.h"
 
 namespace cobweb {
+
+namespace {
+
+// The start bar's position the diagram was computed from, which the bar may have left since:
+// a file is named after what it holds.
+int start_position(const DiagramResult& result) {
+    return nearest_position(start_bar_scale, result.job.start);
+}
+
+}  // namespace
 
 QByteArray diagram_table(const DiagramResult& result) {
     std::string table = orbit_table_header();
@@ -78,7 +89,7 @@ void DiagramSaveActions::save_picture() {
     const DiagramResult& result = finished_result();
     save(QStringLiteral("Save Picture As…"),
          suggested_diagram_name(result.job.range.rate_low, result.job.range.rate_high,
-                                source_.start_position(), "png"),
+                                start_position(result), "png"),
          QStringLiteral("PNG image (*.png)"),
          png_bytes(result.image.width, result.image.height, result.image.pixels.data(),
                    diagram_palette()));
@@ -88,7 +99,7 @@ void DiagramSaveActions::save_table() {
     const DiagramResult& result = finished_result();
     save(QStringLiteral("Save Table As…"),
          suggested_diagram_name(result.job.range.rate_low, result.job.range.rate_high,
-                                source_.start_position(), "csv"),
+                                start_position(result), "csv"),
          QStringLiteral("CSV table (*.csv)"), diagram_table(result));
 }
 

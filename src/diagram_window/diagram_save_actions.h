@@ -24,7 +24,6 @@ public:
         // The diagram for the window's current range, size and steps; none while it is
         // being computed.
         std::function<const DiagramResult*()> result;
-        std::function<int()> start_position;
     };
 
     // Adds the actions to `window` (keys) and to `menu_owner`'s context menu. A failed save

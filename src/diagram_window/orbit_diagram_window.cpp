@@ -10,9 +10,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
-#include <algorithm>
 
-#include "diagram_window/column_text.h"
 #include "diagram_window/diagram_canvas.h"
 #include "diagram_window/diagram_progress.h"
 #include "diagram_window/diagram_save_actions.h"
@@ -64,9 +62,8 @@ OrbitDiagramWindow::OrbitDiagramWindow(ErrorReporter report, RateBarMover move_r
         {[this] { return canvas_->picture_area().size(); }, [this] { request_diagram(); },
          [this](const QString& notice) { show_notice(notice); }},
         report_);
-    save_actions_ = new DiagramSaveActions(
-        *this, *canvas_, {[this] { return finished_result(); }, [this] { return start_position_; }},
-        report_);
+    save_actions_ =
+        new DiagramSaveActions(*this, *canvas_, {[this] { return finished_result(); }}, report_);
     cancel_ = add_window_action(
         *this, nullptr,
         {"cancel_computation", QStringLiteral("Cancel"), QKeySequence(Qt::Key_Escape)},

@@ -2,9 +2,12 @@
 // shows now, its preview while it runs, its result or failure, a cancel; and reading the
 // columns with the pointer and the keyboard cursor into the text line.
 
+#include "diagram_window/orbit_diagram_window.h"
+
 #include <QAction>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -15,7 +18,6 @@
 #include "diagram_window/diagram_text_line.h"
 #include "diagram_window/diagram_zoom.h"
 #include "diagram_window/lyapunov_strip.h"
-#include "diagram_window/orbit_diagram_window.h"
 #include "model/plot_state.h"
 
 namespace cobweb {

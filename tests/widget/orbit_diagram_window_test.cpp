@@ -808,6 +808,22 @@ TEST_F(OrbitDiagramSaveTest, FailedSaveShowsTheReasonAndKeepsTheOldFile) {
     EXPECT_TRUE(errors[1].startsWith("Cannot save " + answer)) << errors[1].toStdString();
 }
 
+TEST_F(OrbitDiagramSaveTest, AKeptPictureIsSavedUnderItsOwnStart) {
+    diagram()->resize(240, diagram()->height());
+    ASSERT_TRUE(wait_for_diagram(*diagram()));
+    steps()->setValue(1'000'000);
+    bar("sb_startx")->setValue(30);
+    ASSERT_TRUE(diagram()->computing());
+    diagram()->cancel_computation();
+    ASSERT_NE(diagram()->finished_result(), nullptr);
+    answer = in_folder("kept.png");
+    press_in_diagram(canvas(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(asked.size(), 1);
+    // The picture was computed from x0 = 0.50; the start bar has moved to 0.30 since.
+    EXPECT_TRUE(asked[0][1].endsWith("-x0.50.png")) << asked[0][1].toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
 TEST_F(OrbitDiagramSaveTest, SavingAndCopyingWaitForTheFinishedDiagram) {
     diagram()->resize(240, diagram()->height());
     ASSERT_TRUE(wait_for_diagram(*diagram()));
