@@ -31,7 +31,7 @@ public:
     DiagramSaveActions(QWidget& window, QWidget& menu_owner, Source source, ErrorReporter report);
 
     void set_file_chooser(FileChooser chooser) { choose_file_ = std::move(chooser); }
-    // Enabled when a finished diagram is shown, disabled while one is computed.
+    // Enabled when the diagram of the current request is shown, disabled while it is computed.
     void set_available(bool available);
 
 private:

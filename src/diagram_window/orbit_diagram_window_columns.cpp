@@ -45,7 +45,6 @@ void OrbitDiagramWindow::request_diagram() {
     last_job_ = job;
     progress_->start();
     cancel_->setEnabled(true);
-    save_actions_->set_available(false);
     show_picture();
     update_text_line();
 }
@@ -64,12 +63,13 @@ void OrbitDiagramWindow::show_picture() {
     }
     canvas_->set_cursor_column(cursor_column());
     strip_->set_left_margin(canvas_->picture_area().left());
+    // Only the picture of the current request is taken out: never an older one under its name.
+    save_actions_->set_available(finished_result() != nullptr);
 }
 
 void OrbitDiagramWindow::computation_ended() {
     progress_->stop();
     cancel_->setEnabled(false);
-    save_actions_->set_available(true);
 }
 
 void OrbitDiagramWindow::show_result(DiagramResult result) {
