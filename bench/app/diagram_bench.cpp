@@ -14,8 +14,7 @@ namespace {
 
 void run_job(benchmark::State& state, const DiagramJob& job) {
     for (auto _ : state) {
-        std::optional<DiagramResult> result =
-            compute_diagram_result(job, std::stop_token{}, nullptr);
+        std::optional<DiagramResult> result = compute_diagram_result(job, std::stop_token{});
         benchmark::DoNotOptimize(result);
     }
 }

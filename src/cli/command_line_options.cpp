@@ -6,6 +6,7 @@
 #include <array>
 
 #include "cli/bar_value.h"
+#include "orbit/diagram.h"
 
 namespace cobweb {
 namespace {
@@ -61,8 +62,11 @@ struct Options {
                                             "0 <= A < B <= 3 (default 0:3)."),
                              QStringLiteral("A:B")};
     QCommandLineOption steps{QStringLiteral("steps"),
-                             QStringLiteral("The orbit diagram's step limit per column, 2 to "
-                                            "1000000 (default 1500)."),
+                             QStringLiteral("The orbit diagram's step limit per column, %1 to "
+                                            "%2 (default %3).")
+                                 .arg(diagram_steps_min)
+                                 .arg(diagram_steps_max)
+                                 .arg(diagram_steps_default),
                              QStringLiteral("N")};
     QCommandLineOption size{QStringLiteral("size"),
                             QStringLiteral("The orbit diagram's width (columns) and height in "

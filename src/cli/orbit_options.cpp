@@ -39,7 +39,7 @@ std::int64_t read_count(QStringView text) {
     while (text.size() > 1 && text.front() == u'0') {
         text = text.mid(1);
     }
-    return text.size() > 9 ? orbit_steps_max + 1 : text.toLongLong();
+    return text.size() > 9 ? diagram_steps_max + 1 : text.toLongLong();
 }
 
 std::optional<QString> read_rates(const QString& text, OrbitDiagramRequest& request) {
@@ -83,10 +83,11 @@ std::optional<QString> read_steps(const QString& text, OrbitDiagramRequest& requ
     if (steps < 0) {
         return refusal("--steps", text, QStringLiteral("is not a whole number"));
     }
-    if (steps < orbit_steps_min || steps > orbit_steps_max) {
-        return refusal(
-            "--steps", text,
-            QStringLiteral("is out of range: %1 to %2").arg(orbit_steps_min).arg(orbit_steps_max));
+    if (steps < diagram_steps_min || steps > diagram_steps_max) {
+        return refusal("--steps", text,
+                       QStringLiteral("is out of range: %1 to %2")
+                           .arg(diagram_steps_min)
+                           .arg(diagram_steps_max));
     }
     request.diagram.steps = steps;
     return std::nullopt;

@@ -25,11 +25,9 @@ struct OrbitSettingTexts {
 
 // The bounds the options accept. Rates and start are compared as the exact decimal values
 // typed, before they are rounded to doubles, so "3.0000000000000001" is above 3 although its
-// double is 3.
+// double is 3. The steps' bounds are the core's, diagram_steps_min .. diagram_steps_max.
 inline constexpr int orbit_rates_max = 3;
 inline constexpr int orbit_start_max = 2;
-inline constexpr std::int64_t orbit_steps_min = 1;
-inline constexpr std::int64_t orbit_steps_max = 1'000'000;
 inline constexpr int orbit_size_min = 16;
 inline constexpr int orbit_size_max = 8000;
 

@@ -1,12 +1,13 @@
 #include "diagram_window/diagram_canvas.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
 
-#include "diagram_window/axis_ticks.h"
 #include "diagram_window/diagram_picture.h"
 
 namespace cobweb {
@@ -14,15 +15,10 @@ namespace {
 
 constexpr int top_margin = 8;
 constexpr int bottom_margin = 36;
-constexpr int tick_length = 4;
 // A press and release within this many pixels each way are a click: hands shake.
 constexpr int click_slack = 3;
 constexpr int wheel_notch = 120;
-
-// Where along a stretch of `length` pixels the fraction falls.
-int along(double fraction, int length) {
-    return static_cast<int>(fraction * length);
-}
+constexpr int focus_frame_width = 2;
 
 }  // namespace
 
@@ -43,14 +39,20 @@ QSize DiagramCanvas::sizeHint() const {
     return {diagram_left_margin + 800 + diagram_right_margin, top_margin + 400 + bottom_margin};
 }
 
+int DiagramCanvas::left_margin() const {
+    const int rows = std::max(1, height() - top_margin - bottom_margin);
+    return value_axis_margin(range_, rows, fontMetrics(), number_format_, diagram_left_margin);
+}
+
 QRect DiagramCanvas::picture_area() const {
-    return QRect(diagram_left_margin, top_margin,
-                 std::max(1, width() - diagram_left_margin - diagram_right_margin),
+    const int left = left_margin();
+    return QRect(left, top_margin, std::max(1, width() - left - diagram_right_margin),
                  std::max(1, height() - top_margin - bottom_margin));
 }
 
-void DiagramCanvas::show_result(const DiagramResult* result) {
-    result_ = result;
+void DiagramCanvas::show_picture(const DiagramRange& range, const DiagramImage* image) {
+    range_ = range;
+    image_ = image;
     update();
 }
 
@@ -69,64 +71,66 @@ void DiagramCanvas::set_number_format(const NumberFormat& format) {
     update();
 }
 
+std::vector<AxisLabel> DiagramCanvas::rate_labels() const {
+    return rate_axis_labels(range_, picture_area(), width(), fontMetrics(), number_format_);
+}
+
+std::vector<AxisLabel> DiagramCanvas::value_labels() const {
+    return value_axis_labels(range_, picture_area(), fontMetrics(), number_format_);
+}
+
 void DiagramCanvas::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
     const QRect area = picture_area();
     painter.fillRect(area, Qt::white);
-    if (result_ != nullptr) {
-        painter.drawImage(area.topLeft(), diagram_picture(result_->image));
-        paint_axes(painter, area);
+    if (image_ != nullptr) {
+        painter.drawImage(area.topLeft(), diagram_picture(*image_));
         paint_marks(painter, area);
     }
+    paint_axes(painter, area);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawRect(area.adjusted(-1, -1, 0, 0));
     if (dragging_) {
         painter.setPen(QPen(Qt::blue, 1, Qt::DashLine));
         painter.drawRect(drag_rectangle());
     }
+    if (hasFocus()) {
+        paint_focus_frame(painter);
+    }
+}
+
+void DiagramCanvas::paint_focus_frame(QPainter& painter) const {
+    // Around the whole canvas, in the margins: the picture stays as the core drew it.
+    painter.setPen(QPen(palette().color(QPalette::Highlight), focus_frame_width));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
 void DiagramCanvas::paint_axes(QPainter& painter, const QRect& area) const {
-    const DiagramRange& range = result_->job.range;
-    const int columns = result_->image.width;
-    const int rows = result_->image.height;
     painter.setPen(palette().color(QPalette::WindowText));
     const QFontMetrics metrics = painter.fontMetrics();
-    const int label_width = metrics.horizontalAdvance(QStringLiteral("0.0000000")) + 8;
-    for (const AxisTick& tick : axis_ticks(range.rate_low, range.rate_high,
-                                           std::max(1, columns / label_width), number_format_)) {
-        const int x = area.left() + along(tick.fraction, columns);
-        const QString label = QString::fromStdString(tick.label);
-        painter.drawLine(x, area.top() + rows, x, area.top() + rows + tick_length);
-        painter.drawText(QRect(x - label_width, area.top() + rows + tick_length, 2 * label_width,
-                               metrics.height()),
-                         Qt::AlignHCenter | Qt::AlignTop, label);
+    const int below = area.bottom() + 1;
+    for (const AxisLabel& label : rate_labels()) {
+        painter.drawLine(label.at, below, label.at, below + axis_tick_length);
+        painter.drawText(label.rect, Qt::AlignLeft | Qt::AlignTop, label.text);
     }
-    const int label_height = 2 * metrics.height();
-    for (const AxisTick& tick :
-         axis_ticks(range.x_low, range.x_high, std::max(1, rows / label_height), number_format_)) {
-        const int y = area.top() + rows - 1 - along(tick.fraction, rows - 1);
-        painter.drawLine(area.left() - 1 - tick_length, y, area.left() - 1, y);
-        painter.drawText(QRect(0, y - metrics.height() / 2, diagram_left_margin - tick_length - 3,
-                               metrics.height()),
-                         Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(tick.label));
+    for (const AxisLabel& label : value_labels()) {
+        painter.drawLine(area.left() - 1 - axis_tick_length, label.at, area.left() - 1, label.at);
+        painter.drawText(label.rect, Qt::AlignLeft | Qt::AlignVCenter, label.text);
     }
-    painter.drawText(QRect(area.left(), area.top() + rows + tick_length + metrics.height(), columns,
+    painter.drawText(QRect(area.left(), below + axis_tick_length + metrics.height(), area.width(),
                            metrics.height()),
                      Qt::AlignHCenter, QStringLiteral("w"));
-    painter.drawText(QRect(0, area.top(), 12, metrics.height()), Qt::AlignLeft,
+    painter.drawText(QRect(focus_frame_width, area.top(), 12, metrics.height()), Qt::AlignLeft,
                      QStringLiteral("x"));
 }
 
 void DiagramCanvas::paint_marks(QPainter& painter, const QRect& area) const {
-    const DiagramRange& range = result_->job.range;
-    const int columns = result_->image.width;
-    const int rows = result_->image.height;
-    if (marker_rate_ >= range.rate_low && marker_rate_ <= range.rate_high) {
-        const double fraction =
-            (marker_rate_ - range.rate_low) / (range.rate_high - range.rate_low);
-        const int x = area.left() + std::min(columns - 1, along(fraction, columns));
+    const int columns = image_->width;
+    const int rows = image_->height;
+    if (const std::optional<int> marker = column_at_rate(range_, columns, marker_rate_)) {
+        const int x = area.left() + *marker;
         painter.setPen(QPen(QColor(200, 0, 0), 1));
         painter.drawLine(x, area.top(), x, area.top() + rows - 1);
     }
@@ -138,11 +142,17 @@ void DiagramCanvas::paint_marks(QPainter& painter, const QRect& area) const {
 }
 
 int DiagramCanvas::column_at(const QPoint& point) const {
-    if (result_ == nullptr) {
+    if (image_ == nullptr) {
         return -1;
     }
-    const int column = point.x() - picture_area().left();
-    return column >= 0 && column < result_->image.width ? column : -1;
+    const QRect area = picture_area();
+    const int column = point.x() - area.left();
+    const bool inside = point.y() >= area.top() && point.y() <= area.bottom();
+    return inside && column >= 0 && column < image_->width ? column : -1;
+}
+
+int DiagramCanvas::column_under_pointer() const {
+    return pointer_ ? column_at(*pointer_) : -1;
 }
 
 QRect DiagramCanvas::drag_rectangle() const {
@@ -162,13 +172,22 @@ void DiagramCanvas::mousePressEvent(QMouseEvent* event) {
 
 void DiagramCanvas::mouseMoveEvent(QMouseEvent* event) {
     const QPoint point = event->position().toPoint();
+    pointer_ = point;
     if (press_) {
         drag_end_ = point;
         dragging_ = !is_click(*press_, point);
         update();
     }
-    if (const int column = column_at(point); column >= 0 && handlers_.pointed) {
-        handlers_.pointed(column);
+    if (handlers_.pointed) {
+        handlers_.pointed(column_at(point));
+    }
+}
+
+void DiagramCanvas::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    pointer_.reset();
+    if (handlers_.pointed) {
+        handlers_.pointed(-1);
     }
 }
 
@@ -179,15 +198,18 @@ void DiagramCanvas::mouseReleaseEvent(QMouseEvent* event) {
     }
     const QPoint press = *press_;
     const QPoint release = event->position().toPoint();
+    pointer_ = release;
     press_.reset();
     dragging_ = false;
     update();
-    if (is_click(press, release)) {
-        if (const int column = column_at(press); column >= 0 && handlers_.clicked) {
-            handlers_.clicked(column);
-        }
-        return;
+    if (!is_click(press, release)) {
+        report_drag(press, release);
+    } else if (const int column = column_at(press); column >= 0 && handlers_.clicked) {
+        handlers_.clicked(column);
     }
+}
+
+void DiagramCanvas::report_drag(const QPoint& press, const QPoint& release) const {
     const QRect area = picture_area();
     const QRect dragged = QRect(press, release).normalized().intersected(area);
     if (dragged.isEmpty() || !handlers_.dragged) {
@@ -197,7 +219,7 @@ void DiagramCanvas::mouseReleaseEvent(QMouseEvent* event) {
     // the bottom.
     const int left = dragged.left() - area.left();
     const int right = dragged.right() - area.left() + 1;
-    const int rows = result_ != nullptr ? result_->image.height : area.height();
+    const int rows = image_ != nullptr ? image_->height : area.height();
     const int top = rows - (dragged.top() - area.top());
     const int bottom = rows - (dragged.bottom() - area.top() + 1);
     handlers_.dragged(left, right, bottom, top);
@@ -206,6 +228,7 @@ void DiagramCanvas::mouseReleaseEvent(QMouseEvent* event) {
 void DiagramCanvas::wheelEvent(QWheelEvent* event) {
     const QRect area = picture_area();
     const QPoint point = event->position().toPoint();
+    pointer_ = point;
     wheel_remainder_ += event->angleDelta().y();
     const int notches = wheel_remainder_ / wheel_notch;
     wheel_remainder_ -= notches * wheel_notch;
@@ -220,28 +243,46 @@ void DiagramCanvas::wheelEvent(QWheelEvent* event) {
 
 void DiagramCanvas::keyPressEvent(QKeyEvent* event) {
     const int step = event->modifiers().testFlag(Qt::ShiftModifier) ? 10 : 1;
+    const auto call = [](const std::function<void()>& handler) {
+        if (handler) {
+            handler();
+        }
+    };
+    const auto move = [this](int by) {
+        if (handlers_.cursor_moved) {
+            handlers_.cursor_moved(by);
+        }
+    };
     switch (event->key()) {
         case Qt::Key_Left:
-            if (handlers_.cursor_moved)
-                handlers_.cursor_moved(-step);
+            move(-step);
             return;
         case Qt::Key_Right:
-            if (handlers_.cursor_moved)
-                handlers_.cursor_moved(step);
+            move(step);
             return;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (handlers_.cursor_chosen)
-                handlers_.cursor_chosen();
+            call(handlers_.cursor_chosen);
+            return;
+        // Reached only while the zoom actions, which own these keys, are disabled.
+        case Qt::Key_Backspace:
+            call(handlers_.back_pressed);
+            return;
+        case Qt::Key_Home:
+            call(handlers_.home_pressed);
             return;
         default:
             QWidget::keyPressEvent(event);
     }
 }
 
-}  // namespace cobweb
-
-namespace cobweb {
+void DiagramCanvas::contextMenuEvent(QContextMenuEvent* event) {
+    // A menu of the canvas's actions that shows their tool tips: a disabled entry says why.
+    QMenu menu(this);
+    menu.addActions(actions());
+    menu.setToolTipsVisible(true);
+    menu.exec(event->globalPos());
+}
 
 void DiagramCanvas::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

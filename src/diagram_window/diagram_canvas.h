@@ -1,21 +1,25 @@
 #pragma once
 // The diagram's drawing area: the picture the core rendered, pixel for pixel, with its axes,
-// the rate bar's marker, the keyboard cursor and the rectangle being dragged. It paints and
-// reports what the pointer and the keys ask for; what that means is the window's business.
+// the rate bar's marker, the keyboard cursor, the rectangle being dragged and a frame while it
+// has the keyboard focus. It paints and reports what the pointer and the keys ask for; what
+// that means is the window's business.
 
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <vector>
 
-#include "diagram_window/diagram_computation.h"
+#include "diagram_window/axis_labels.h"
+#include "diagram_window/diagram_range.h"
+#include "orbit/diagram_image.h"
 #include "text/number_format.h"
 
 namespace cobweb {
 
-// Room around the picture for the tick labels; the exponent's strip below uses the same
-// left and right margins, so its columns stand under the picture's.
+// The least room left of the picture for the value labels, and the room right of it; the
+// exponent's strip below uses the canvas's margins, so its columns stand under the picture's.
 inline constexpr int diagram_left_margin = 64;
 inline constexpr int diagram_right_margin = 12;
 
@@ -24,7 +28,8 @@ class DiagramCanvas : public QWidget {
 
 public:
     struct Handlers {
-        std::function<void(int column)> pointed;  // the pointer is over this column
+        // The pointer is over this column of the picture; -1 when it left the picture.
+        std::function<void(int column)> pointed;
         std::function<void(int column)> clicked;  // pressed and released without dragging
         // A dragged rectangle as picture edges: columns left .. right (from the left), rows
         // bottom .. top (from the bottom), each an edge between pixels.
@@ -34,20 +39,30 @@ public:
         std::function<void(int notches, double rate_fraction, double x_fraction)> wheeled;
         std::function<void(int step)> cursor_moved;  // Left / Right, with Shift ten
         std::function<void()> cursor_chosen;         // Enter on the cursor
+        std::function<void()> back_pressed;          // Backspace with Zoom Back unavailable
+        std::function<void()> home_pressed;          // Home with Whole Map unavailable
         std::function<void()> resized;               // the picture area changed its size
     };
 
     explicit DiagramCanvas(QWidget* parent);
 
     void set_handlers(Handlers handlers) { handlers_ = std::move(handlers); }
-    // What to draw; the result stays the window's and must outlive the next call.
-    void show_result(const DiagramResult* result);
+    // The range the axes show and the picture drawn over it (none: a blank one). The image
+    // stays the caller's and must outlive the next call.
+    void show_picture(const DiagramRange& range, const DiagramImage* image);
     void set_marker_rate(double w);
     void set_cursor_column(int column);
     void set_number_format(const NumberFormat& format);
 
-    // Where the picture goes, in the canvas; its size is the columns and rows to compute.
+    const DiagramRange& axes_range() const { return range_; }
+    // Where the picture goes, in the canvas; its size is the columns and rows to compute. Its
+    // left edge moves right where the value labels of the axes' range need the room.
     QRect picture_area() const;
+    // The picture's column under the pointer, or -1.
+    int column_under_pointer() const;
+    // The labels as they are written, for whoever checks the layout.
+    std::vector<AxisLabel> rate_labels() const;
+    std::vector<AxisLabel> value_labels() const;
     QSize sizeHint() const override;
 
 protected:
@@ -55,21 +70,28 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    int left_margin() const;
     void paint_axes(QPainter& painter, const QRect& area) const;
     void paint_marks(QPainter& painter, const QRect& area) const;
+    void paint_focus_frame(QPainter& painter) const;
     int column_at(const QPoint& point) const;
     QRect drag_rectangle() const;
+    void report_drag(const QPoint& press, const QPoint& release) const;
 
     Handlers handlers_;
-    const DiagramResult* result_ = nullptr;
+    DiagramRange range_ = whole_map();
+    const DiagramImage* image_ = nullptr;
     double marker_rate_ = -1;
     int cursor_column_ = -1;
     NumberFormat number_format_;
+    std::optional<QPoint> pointer_;
     std::optional<QPoint> press_;
     QPoint drag_end_;
     bool dragging_ = false;

@@ -1,6 +1,8 @@
 #include "diagram_window/diagram_computation.h"
 
 #include <QMetaObject>
+#include <algorithm>
+#include <cstring>
 #include <exception>
 #include <new>
 
@@ -18,84 +20,157 @@ void drop_unlisted_values(Orbit& orbit) {
     }
 }
 
+void copy_column(const DiagramImage& from, DiagramImage& to, int column) {
+    for (int row = 0; row < from.height; ++row) {
+        const auto at = static_cast<std::size_t>(row) * static_cast<std::size_t>(from.width) +
+                        static_cast<std::size_t>(column);
+        to.pixels[at] = from.pixels[at];
+    }
+}
+
 }  // namespace
 
-std::optional<DiagramResult> compute_diagram_result(const DiagramJob& job, std::stop_token stop,
-                                                    std::atomic<int>* columns_done) {
-    const DiagramRequest request{job.range.rate_low, job.range.rate_high, job.start, job.steps,
-                                 job.columns};
-    const DiagramRows rows(job.range.x_low, job.range.x_high, job.rows);
-    DiagramResult result{job, std::vector<Orbit>(static_cast<std::size_t>(job.columns)),
-                         blank_diagram_image(job.columns, job.rows)};
+DiagramRequest diagram_request(const DiagramJob& job) {
+    return {job.range.rate_low, job.range.rate_high, job.start, job.steps, job.columns};
+}
+
+std::int64_t steps_taken(const Orbit& orbit, std::int64_t step_limit) {
+    switch (orbit.kind) {
+        case OrbitKind::cycle:
+            return orbit.repeat_step;
+        case OrbitKind::diverges:
+            return -orbit.repeat_step;
+        case OrbitKind::none:
+            break;
+    }
+    return step_limit;
+}
+
+double work_fraction(std::int64_t finished_steps, int finished_columns, int columns,
+                     std::int64_t step_limit) {
+    const double done = static_cast<double>(finished_steps);
+    const double left =
+        static_cast<double>(columns - finished_columns) * static_cast<double>(step_limit);
+    return done + left > 0 ? done / (done + left) : 1.0;
+}
+
+RunningJob::RunningJob(const DiagramJob& job)
+    : result{job, std::vector<Orbit>(static_cast<std::size_t>(job.columns)),
+             blank_diagram_image(job.columns, job.rows)},
+      column_finished(
+          std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(job.columns))) {}
+
+bool compute_running_job(RunningJob& running, const DiagramRows& rows, std::stop_token stop) {
+    DiagramResult& result = running.result;
+    const std::int64_t step_limit = result.job.steps;
     // Each column is drawn by the worker that computed it as soon as it is done, and lets go of
     // its values then: with a million steps a column holds half a million of them.
     const ColumnSink draw_and_keep = [&](int column, Orbit&& orbit) {
         draw_orbit_column(result.image, column, orbit, rows);
+        const std::int64_t taken = steps_taken(orbit, step_limit);
         drop_unlisted_values(orbit);
         result.columns[static_cast<std::size_t>(column)] = std::move(orbit);
+        running.column_finished[static_cast<std::size_t>(column)].store(true,
+                                                                        std::memory_order_release);
+        running.finished_steps.fetch_add(taken);
+        running.finished_columns.fetch_add(1);
     };
-    if (!compute_diagram_columns(request, 0, job.columns, std::move(stop), draw_and_keep,
-                                 columns_done)) {
+    return compute_diagram_columns(diagram_request(result.job), 0, result.job.columns,
+                                   std::move(stop), draw_and_keep);
+}
+
+std::optional<DiagramResult> compute_diagram_result(const DiagramJob& job, std::stop_token stop) {
+    RunningJob running(job);
+    const DiagramRows rows(job.range.x_low, job.range.x_high, job.rows);
+    if (!compute_running_job(running, rows, std::move(stop))) {
         return std::nullopt;
     }
-    return result;
+    return std::move(running.result);
 }
 
 DiagramComputation::DiagramComputation(ResultHandler on_result, FailureHandler on_failure,
                                        QObject* parent)
-    : QObject(parent),
-      on_result_(std::move(on_result)),
-      on_failure_(std::move(on_failure)),
-      columns_done_(std::make_shared<std::atomic<int>>(0)) {}
+    : QObject(parent), on_result_(std::move(on_result)), on_failure_(std::move(on_failure)) {}
 
 DiagramComputation::~DiagramComputation() {
+    stop_worker();
+}
+
+void DiagramComputation::stop_worker() {
     worker_ = {};  // requests the stop and joins
 }
 
-int DiagramComputation::columns_done() const {
-    return columns_done_->load();
+double DiagramComputation::work_done() const {
+    if (!busy_ || !running_) {
+        return 0;
+    }
+    return work_fraction(running_->finished_steps.load(), running_->finished_columns.load(),
+                         running_->result.job.columns, running_->result.job.steps);
+}
+
+const DiagramImage* DiagramComputation::preview() {
+    if (!busy_ || !running_) {
+        return nullptr;
+    }
+    const DiagramImage& drawn = running_->result.image;
+    for (int column = 0; column < drawn.width; ++column) {
+        const auto index = static_cast<std::size_t>(column);
+        if (!in_preview_[index] &&
+            running_->column_finished[index].load(std::memory_order_acquire)) {
+            copy_column(drawn, preview_, column);
+            in_preview_[index] = true;
+        }
+    }
+    return &preview_;
 }
 
 void DiagramComputation::start(const DiagramJob& job) {
-    check_request({job.range.rate_low, job.range.rate_high, job.start, job.steps, job.columns});
-    DiagramRows(job.range.x_low, job.range.x_high, job.rows);  // throws for invalid rows
-    worker_ = {};
+    check_request(diagram_request(job));
+    DiagramRows rows(job.range.x_low, job.range.x_high, job.rows);  // throws for invalid rows
+    stop_worker();
     const std::uint64_t generation = ++generation_;
-    columns_done_ = std::make_shared<std::atomic<int>>(0);
+    running_ = std::make_shared<RunningJob>(job);
+    preview_ = blank_diagram_image(job.columns, job.rows);
+    in_preview_.assign(static_cast<std::size_t>(job.columns), false);
     busy_ = true;
-    worker_ = std::jthread([this, job, generation, done = columns_done_](std::stop_token stop) {
-        try {
-            std::optional<DiagramResult> result = compute_diagram_result(job, stop, done.get());
-            if (result) {
+    worker_ = std::jthread(
+        [this, generation, running = running_, rows = std::move(rows)](std::stop_token stop) {
+            try {
+                if (compute_running_job(*running, rows, std::move(stop))) {
+                    QMetaObject::invokeMethod(
+                        this, [this, generation, running] { deliver(generation, running); },
+                        Qt::QueuedConnection);
+                }
+            } catch (const std::bad_alloc&) {
+                const QString message =
+                    QStringLiteral("Not enough memory for the orbit diagram with this many steps");
                 QMetaObject::invokeMethod(
-                    this,
-                    [this, generation,
-                     moved = std::make_shared<DiagramResult>(std::move(*result))]() mutable {
-                        deliver(generation, std::move(*moved));
-                    },
+                    this, [this, generation, message] { fail(generation, message); },
+                    Qt::QueuedConnection);
+            } catch (const std::exception& error) {
+                const QString message = QString::fromUtf8(error.what());
+                QMetaObject::invokeMethod(
+                    this, [this, generation, message] { fail(generation, message); },
                     Qt::QueuedConnection);
             }
-        } catch (const std::bad_alloc&) {
-            const QString message =
-                QStringLiteral("Not enough memory for the orbit diagram with this many steps");
-            QMetaObject::invokeMethod(
-                this, [this, generation, message] { fail(generation, message); },
-                Qt::QueuedConnection);
-        } catch (const std::exception& error) {
-            const QString message = QString::fromUtf8(error.what());
-            QMetaObject::invokeMethod(
-                this, [this, generation, message] { fail(generation, message); },
-                Qt::QueuedConnection);
-        }
-    });
+        });
 }
 
-void DiagramComputation::deliver(std::uint64_t generation, DiagramResult result) {
+void DiagramComputation::cancel() {
+    stop_worker();
+    ++generation_;
+    busy_ = false;
+    running_.reset();
+}
+
+void DiagramComputation::deliver(std::uint64_t generation, const std::shared_ptr<RunningJob>& job) {
     if (generation != generation_) {
         return;  // a newer job replaced this one
     }
     busy_ = false;
-    on_result_(std::move(result));
+    running_.reset();
+    // The worker has ended: the result is the event thread's alone.
+    on_result_(std::move(job->result));
 }
 
 void DiagramComputation::fail(std::uint64_t generation, const QString& message) {
@@ -103,6 +178,7 @@ void DiagramComputation::fail(std::uint64_t generation, const QString& message) 
         return;
     }
     busy_ = false;
+    running_.reset();
     on_failure_(message);
 }
 

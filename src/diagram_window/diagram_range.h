@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace cobweb {
 
@@ -41,6 +42,31 @@ DiagramRange scaled_range(const DiagramRange& range, double factor, double rate_
 // Why a range cannot be drawn with `columns` x `rows` pixels, or nothing when it can: the
 // neighbouring columns' rates, or the rows' values, would not be distinct doubles.
 std::optional<std::string> unresolvable_reason(const DiagramRange& range, int columns, int rows);
+
+// The column of a `columns`-wide picture of `range` whose rate is nearest to w: the one whose
+// stretch of rates holds it, the last for w = rate_high. Nothing when w lies outside the rates.
+// Example: over whole_map() with 800 columns, w = 2.5 gives 666 and w = 3 gives 799.
+std::optional<int> column_at_rate(const DiagramRange& range, int columns, double w);
+
+// The ranges the user zoomed through, the current one last: Backspace goes back one, Home
+// goes to the whole map as one more step that Backspace undoes.
+class ZoomHistory {
+public:
+    const DiagramRange& current() const { return current_; }
+    bool can_go_back() const { return !earlier_.empty(); }
+    bool at_whole_map() const { return current_ == whole_map(); }
+
+    // A new step: the current range is remembered, `range` becomes current.
+    void zoom_to(const DiagramRange& range);
+    // The current range changes without a new step, as when one turn of the wheel goes on.
+    void replace_current(const DiagramRange& range) { current_ = range; }
+    // Back to the range before the current one; false when there is none.
+    bool go_back();
+
+private:
+    DiagramRange current_ = whole_map();
+    std::vector<DiagramRange> earlier_;
+};
 
 // The rate bar's position nearest to w, decided exactly by the bar's scale, within the bar.
 // Example: 2.9024 gives 580, 3.1 gives 600, and 0.0024 gives 0.

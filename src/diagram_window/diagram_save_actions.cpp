@@ -9,13 +9,24 @@
 
 #include "diagram_window/column_text.h"
 #include "diagram_window/diagram_picture.h"
+#include "model/bar_scale.h"
 #include "orbit/diagram_image.h"
 #include "orbit/orbit_table.h"
-#include "output/output_file.h"
 #include "output/png_file.h"
-#include "widgets/guarded_handler.h"
+#include "widgets/save_to_file.h"
+#include "widgets/window_action.h"
 
 namespace cobweb {
+
+namespace {
+
+// The start bar's position the diagram was computed from, which the bar may have left since:
+// a file is named after what it holds.
+int start_position(const DiagramResult& result) {
+    return nearest_position(start_bar_scale, result.job.start);
+}
+
+}  // namespace
 
 QByteArray diagram_table(const DiagramResult& result) {
     std::string table = orbit_table_header();
@@ -27,33 +38,33 @@ QByteArray diagram_table(const DiagramResult& result) {
 
 DiagramSaveActions::DiagramSaveActions(QWidget& window, QWidget& menu_owner, Source source,
                                        ErrorReporter report)
-    : QObject(&window), window_(window), source_(std::move(source)), report_(std::move(report)) {
-    choose_file_ = [form = &window](const QString& caption, const QString& suggested_name,
-                                    const QString& filter) {
-        return choose_file_to_save(form, caption, suggested_name, filter);
-    };
-    menu_owner.addAction(add_action("copy_diagram", QStringLiteral("Copy Picture"),
-                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-                                    &DiagramSaveActions::copy_picture));
-    menu_owner.addAction(add_action("save_diagram", QStringLiteral("Save Picture As…"),
-                                    QKeySequence(Qt::CTRL | Qt::Key_S),
-                                    &DiagramSaveActions::save_picture));
-    menu_owner.addAction(add_action("save_table", QStringLiteral("Save Table As…"),
-                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-                                    &DiagramSaveActions::save_table));
+    : QObject(&window),
+      source_(std::move(source)),
+      report_(std::move(report)),
+      choose_file_(save_dialog_over(&window)) {
+    add_action(window, menu_owner, "copy_diagram", QStringLiteral("Copy Picture"),
+               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &DiagramSaveActions::copy_picture);
+    add_action(window, menu_owner, "save_diagram", QStringLiteral("Save Picture As…"),
+               QKeySequence(Qt::CTRL | Qt::Key_S), &DiagramSaveActions::save_picture);
+    add_action(window, menu_owner, "save_table", QStringLiteral("Save Table As…"),
+               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &DiagramSaveActions::save_table);
 }
 
-QAction* DiagramSaveActions::add_action(const char* name, const QString& text,
-                                        const QKeySequence& keys,
-                                        void (DiagramSaveActions::*handler)()) {
-    auto* action = new QAction(text, this);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(keys);
-    action->setShortcutVisibleInContextMenu(true);
-    window_.addAction(action);
-    connect(action, &QAction::triggered, this,
-            [this, handler] { run_guarded([this, handler] { (this->*handler)(); }, report_); });
-    return action;
+void DiagramSaveActions::add_action(QWidget& window, QWidget& menu_owner, const char* name,
+                                    const QString& text, const QKeySequence& keys,
+                                    void (DiagramSaveActions::*handler)()) {
+    actions_.push_back(add_window_action(
+        window, &menu_owner, {name, text, keys}, [this, handler] { (this->*handler)(); }, report_));
+}
+
+void DiagramSaveActions::set_available(bool available) {
+    const QString why =
+        available ? QString() : QStringLiteral("Available when the diagram is computed");
+    for (QAction* action : actions_) {
+        action->setEnabled(available);
+        action->setToolTip(available ? action->text()
+                                     : action->text() + QStringLiteral(": ") + why);
+    }
 }
 
 const DiagramResult& DiagramSaveActions::finished_result() const {
@@ -78,7 +89,7 @@ void DiagramSaveActions::save_picture() {
     const DiagramResult& result = finished_result();
     save(QStringLiteral("Save Picture As…"),
          suggested_diagram_name(result.job.range.rate_low, result.job.range.rate_high,
-                                source_.start_position(), "png"),
+                                start_position(result), "png"),
          QStringLiteral("PNG image (*.png)"),
          png_bytes(result.image.width, result.image.height, result.image.pixels.data(),
                    diagram_palette()));
@@ -88,19 +99,14 @@ void DiagramSaveActions::save_table() {
     const DiagramResult& result = finished_result();
     save(QStringLiteral("Save Table As…"),
          suggested_diagram_name(result.job.range.rate_low, result.job.range.rate_high,
-                                source_.start_position(), "csv"),
+                                start_position(result), "csv"),
          QStringLiteral("CSV table (*.csv)"), diagram_table(result));
 }
 
 void DiagramSaveActions::save(const QString& caption, const std::string& suggested_name,
                               const QString& filter, const QByteArray& bytes) {
-    const QString path = choose_file_(caption, QString::fromStdString(suggested_name), filter);
-    if (path.isEmpty()) {
-        return;
-    }
-    if (std::optional<QString> error = save_file(path, bytes)) {
-        report_(*error);
-    }
+    save_to_chosen_file(choose_file_, {caption, QString::fromStdString(suggested_name), filter},
+                        bytes, report_);
 }
 
 }  // namespace cobweb

@@ -3,10 +3,12 @@
 // (Ctrl+S, the picture exactly as the core rendered it, as PNG) and Save Table As…
 // (Ctrl+Shift+S, one CSV row per column). They read the last finished result and change
 // nothing. The keys work anywhere in the diagram's window and are shown in the diagram's
-// context menu.
+// context menu. While the diagram is being computed they are disabled, and their tool tips say
+// why: the picture they would take is not there yet.
 
 #include <QObject>
 #include <functional>
+#include <vector>
 
 #include "diagram_window/diagram_computation.h"
 #include "widgets/error_report.h"
@@ -22,7 +24,6 @@ public:
         // The diagram for the window's current range, size and steps; none while it is
         // being computed.
         std::function<const DiagramResult*()> result;
-        std::function<int()> start_position;
     };
 
     // Adds the actions to `window` (keys) and to `menu_owner`'s context menu. A failed save
@@ -30,10 +31,12 @@ public:
     DiagramSaveActions(QWidget& window, QWidget& menu_owner, Source source, ErrorReporter report);
 
     void set_file_chooser(FileChooser chooser) { choose_file_ = std::move(chooser); }
+    // Enabled when the diagram of the current request is shown, disabled while it is computed.
+    void set_available(bool available);
 
 private:
-    QAction* add_action(const char* name, const QString& text, const QKeySequence& keys,
-                        void (DiagramSaveActions::*handler)());
+    void add_action(QWidget& window, QWidget& menu_owner, const char* name, const QString& text,
+                    const QKeySequence& keys, void (DiagramSaveActions::*handler)());
     const DiagramResult& finished_result() const;
     void copy_picture();
     void save_picture();
@@ -41,10 +44,10 @@ private:
     void save(const QString& caption, const std::string& suggested_name, const QString& filter,
               const QByteArray& bytes);
 
-    QWidget& window_;
     Source source_;
     ErrorReporter report_;
     FileChooser choose_file_;
+    std::vector<QAction*> actions_;
 };
 
 // The table of a diagram: the header, then one row per column.

@@ -29,9 +29,14 @@ void LyapunovStrip::show_result(const DiagramResult* result) {
     update();
 }
 
+void LyapunovStrip::set_left_margin(int margin) {
+    left_margin_ = margin;
+    update();
+}
+
 QRect LyapunovStrip::curve_area() const {
-    return QRect(diagram_left_margin, vertical_margin,
-                 std::max(1, width() - diagram_left_margin - diagram_right_margin),
+    return QRect(left_margin_, vertical_margin,
+                 std::max(1, width() - left_margin_ - diagram_right_margin),
                  std::max(1, height() - 2 * vertical_margin));
 }
 
@@ -53,9 +58,9 @@ void LyapunovStrip::paintEvent(QPaintEvent*) {
     for (int value = static_cast<int>(lyapunov_strip_low);
          value <= static_cast<int>(lyapunov_strip_high); ++value) {
         const int y = row_of(value, area);
-        painter.drawText(
-            QRect(0, y - metrics.height() / 2, diagram_left_margin - 7, metrics.height()),
-            Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(int_text(value)));
+        painter.drawText(QRect(0, y - metrics.height() / 2, left_margin_ - 7, metrics.height()),
+                         Qt::AlignRight | Qt::AlignVCenter,
+                         QString::fromStdString(int_text(value)));
         painter.drawLine(area.left() - 5, y, area.left() - 1, y);
     }
     painter.drawText(QRect(0, area.top(), 12, metrics.height()), Qt::AlignLeft,

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include "diagram_window/diagram_canvas.h"
 #include "diagram_window/diagram_computation.h"
 
 namespace cobweb {
@@ -18,6 +19,8 @@ public:
     explicit LyapunovStrip(QWidget* parent);
 
     void show_result(const DiagramResult* result);
+    // The room left of the curve: the diagram's, so that the columns stand under its own.
+    void set_left_margin(int margin);
     QSize sizeHint() const override;
 
 protected:
@@ -28,6 +31,7 @@ private:
     int row_of(double exponent, const QRect& area) const;
 
     const DiagramResult* result_ = nullptr;
+    int left_margin_ = diagram_left_margin;
 };
 
 }  // namespace cobweb

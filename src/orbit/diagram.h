@@ -12,11 +12,18 @@
 
 namespace cobweb {
 
+// The step limit a user may ask for, and the one a diagram has when nobody asks: the command
+// line's option, its help text and the window's steps box all read these. Below 1 no orbit
+// exists; above a million steps one column takes seconds and its values tens of megabytes.
+inline constexpr std::int64_t diagram_steps_min = 1;
+inline constexpr std::int64_t diagram_steps_max = 1'000'000;
+inline constexpr std::int64_t diagram_steps_default = 1500;
+
 struct DiagramRequest {
     double rate_low = 0;  // the columns' rates, see column_rate
     double rate_high = 3;
     double start = 0.5;  // x0 of every column's orbit
-    std::int64_t steps = 1500;
+    std::int64_t steps = diagram_steps_default;
     int columns = 800;
 };
 

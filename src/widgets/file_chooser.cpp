@@ -18,4 +18,10 @@ QString choose_file_to_save(QWidget* parent, const QString& caption, const QStri
     return dialog.selectedFiles().front();
 }
 
+FileChooser save_dialog_over(QWidget* parent) {
+    return [parent](const QString& caption, const QString& suggested_name, const QString& filter) {
+        return choose_file_to_save(parent, caption, suggested_name, filter);
+    };
+}
+
 }  // namespace cobweb

@@ -19,4 +19,7 @@ using FileChooser = std::function<QString(const QString& caption, const QString&
 QString choose_file_to_save(QWidget* parent, const QString& caption, const QString& suggested_name,
                             const QString& filter);
 
+// The program's chooser: choose_file_to_save over `parent`, which must outlive it.
+FileChooser save_dialog_over(QWidget* parent);
+
 }  // namespace cobweb

@@ -23,4 +23,10 @@ void run_guarded(const std::function<void()>& handler, const ErrorReporter& repo
     }
 }
 
+std::function<void()> guarded_slot(std::function<void()> handler, ErrorReporter report) {
+    return [handler = std::move(handler), report = std::move(report)] {
+        run_guarded(handler, report);
+    };
+}
+
 }  // namespace cobweb

@@ -12,4 +12,8 @@ namespace cobweb {
 // behind, so computing goes on normally after the box is closed.
 void run_guarded(const std::function<void()>& handler, const ErrorReporter& report) noexcept;
 
+// `handler` wrapped for a signal: each call runs it through run_guarded with `report`.
+// Example: connect(button, &QPushButton::clicked, this, guarded_slot([this] { go(); }, report)).
+std::function<void()> guarded_slot(std::function<void()> handler, ErrorReporter report);
+
 }  // namespace cobweb

@@ -165,8 +165,7 @@ void TForm1::set_tab_order() {
 
 template <typename Sender, typename Signal>
 void TForm1::connect_handler(Sender* sender, Signal signal, void (TForm1::*handler)()) {
-    connect(sender, signal, this,
-            [this, handler] { run_guarded([this, handler] { (this->*handler)(); }, report_); });
+    connect(sender, signal, this, guarded_slot([this, handler] { (this->*handler)(); }, report_));
 }
 
 void TForm1::connect_handlers() {

@@ -1,25 +1,20 @@
 #include "window/orbit_diagram_opener.h"
 
-#include <QAction>
 #include <QEvent>
 #include <QScrollBar>
 
 #include "diagram_window/orbit_diagram_window.h"
-#include "widgets/guarded_handler.h"
+#include "widgets/window_action.h"
 
 namespace cobweb {
 
 OrbitDiagramOpener::OrbitDiagramOpener(const Form& form, ErrorReporter report)
     : QObject(&form.form), form_(form), report_(std::move(report)) {
-    auto* action = new QAction(QStringLiteral("Orbit Diagram…"), this);
-    action->setObjectName(QStringLiteral("orbit_diagram"));
-    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    action->setShortcutVisibleInContextMenu(true);
     // On the window itself, so the key works wherever the focus is inside it.
-    form.form.addAction(action);
-    form.pb.addAction(action);
-    connect(action, &QAction::triggered, this,
-            [this] { run_guarded([this] { open(); }, report_); });
+    add_window_action(
+        form.form, &form.pb,
+        {"orbit_diagram", QStringLiteral("Orbit Diagram…"), QKeySequence(Qt::CTRL | Qt::Key_D)},
+        [this] { open(); }, report_);
     form.form.installEventFilter(this);
 }
 
@@ -43,6 +38,10 @@ OrbitDiagramWindow* OrbitDiagramOpener::create_window() {
     auto* window = new OrbitDiagramWindow(
         report_, [bar = &form_.sb_x](int position) { bar->setValue(position); });
     window->setAttribute(Qt::WA_DeleteOnClose);
+    if (last_view_) {
+        window->restore_view(*last_view_);
+    }
+    window->installEventFilter(this);
     window->set_rate_position(form_.sb_x.value());
     window->set_start_position(form_.sb_startx.value());
     connect(&form_.sb_x, &QScrollBar::valueChanged, window,
@@ -53,6 +52,9 @@ OrbitDiagramWindow* OrbitDiagramOpener::create_window() {
 }
 
 bool OrbitDiagramOpener::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && event->type() == QEvent::Close) {
+        last_view_ = window_->view();
+    }
     if (watched == &form_.form && event->type() == QEvent::Close && window_ != nullptr) {
         window_->close();
     }

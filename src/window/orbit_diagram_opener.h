@@ -3,9 +3,11 @@
 // window-wide key Ctrl+D. There is one diagram window; opening it again brings it to the
 // front. It follows the bars: the start bar's value is its start, the rate bar's its marker,
 // and a column chosen there moves the rate bar as the user would. Closing Form1 closes it.
+// A window opened again takes over the last one's zoom and steps.
 
 #include <QObject>
 #include <QPointer>
+#include <optional>
 
 #include "diagram_window/orbit_diagram_window.h"
 #include "widgets/error_report.h"
@@ -43,6 +45,7 @@ private:
     Form form_;
     ErrorReporter report_;
     QPointer<OrbitDiagramWindow> window_;
+    std::optional<DiagramView> last_view_;  // of the window last closed
 };
 
 }  // namespace cobweb

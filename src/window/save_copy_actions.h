@@ -40,13 +40,11 @@ public:
 
 private:
     QAction* add_action(const char* name, const QString& text, const QKeySequence& keys,
-                        void (SaveCopyActions::*handler)());
+                        void (SaveCopyActions::*handler)(), QWidget* menu_owner);
     void copy_picture();
     void save_picture();
     void save_history();
     void show_history_menu(const QPoint& position);
-    void save(const QString& caption, const QString& suggested_name, const QString& filter,
-              const QByteArray& bytes);
 
     Window window_;
     ErrorReporter report_;

@@ -75,7 +75,7 @@ TEST_F(OrbitDiagramCommandTest, BadSettingsAreRefusedWithStatusTwoAndWriteNothin
          {"--start", "0,5"},
          "--start 0,5 is not a number (write the decimal point as \".\")"},
         {"start not a number", {"--start", "nan"}, "--start nan is not a number"},
-        // Steps: 2 .. 1000000, plain digits.
+        // Steps: 1 .. 1000000, plain digits.
         {"no steps", {"--steps", "0"}, "--steps 0 is out of range: 1 to 1000000"},
         {"one step too many",
          {"--steps", "1000001"},
@@ -418,9 +418,9 @@ TEST_F(OrbitDiagramCommandTest, InterruptedRunStopsAndWritesNothing) {
 TEST_F(OrbitDiagramCommandTest, HelpDescribesTheOptions) {
     const ProgramResult help = run({"--help"});
     EXPECT_EQ(help.exit_code, 0);
-    for (const char* part :
-         {"--orbit-diagram <file>", "--rates <A:B>", "--steps <N>", "--size <WxH>",
-          "--table <file>", "default 0:3", "default 1500", "default 800x500", "rounding_period"}) {
+    for (const char* part : {"--orbit-diagram <file>", "--rates <A:B>", "--steps <N>",
+                             "--size <WxH>", "--table <file>", "default 0:3", "default 1500",
+                             "default 800x500", "rounding_period", "step limit per column, 1 to"}) {
         EXPECT_TRUE(help.out.contains(part)) << part;
     }
 }

@@ -140,7 +140,7 @@ void check_parsed(const ParsedArguments& parsed, const QStringList& arguments) {
                     "the rates lie in 0..3, the first below the second", shown);
             require(0 <= diagram.start && diagram.start <= orbit_start_max,
                     "the start lies in 0..2", shown);
-            require(diagram.steps >= orbit_steps_min && diagram.steps <= orbit_steps_max,
+            require(diagram.steps >= diagram_steps_min && diagram.steps <= diagram_steps_max,
                     "the step limit lies in its bounds", shown);
             require(diagram.columns >= orbit_size_min && diagram.columns <= orbit_size_max &&
                         request.height >= orbit_size_min && request.height <= orbit_size_max,

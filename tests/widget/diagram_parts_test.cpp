@@ -5,8 +5,13 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <stop_token>
 
+#include <QFont>
+#include <QFontMetrics>
+
+#include "diagram_window/axis_labels.h"
 #include "diagram_window/axis_ticks.h"
 #include "diagram_window/column_text.h"
 #include "diagram_window/diagram_canvas.h"
@@ -136,6 +141,110 @@ TEST(DiagramRange, NearestRatePosition) {
     }
 }
 
+TEST(DiagramRange, ColumnAtRate) {
+    struct Case {
+        const char* what;
+        double w;
+        std::optional<int> column;
+    };
+    const Case cases[] = {
+        {"the header's example", 2.5, 666},
+        {"the low end is the first column", 0, 0},
+        {"the high end is the last column, not one past it", 3, 799},
+        {"a column's own rate gives it back", 3.0 * 346.5 / 800, 346},
+        {"below the rates", -0.001, std::nullopt},
+        {"above the rates", 3.0000000000000004, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(column_at_rate(whole_map(), 800, c.w), c.column) << c.what;
+    }
+}
+
+TEST(ZoomHistory, StepsBackThroughEveryZoomAndNoFurther) {
+    const DiagramRange first{1, 2, 0, 1};
+    const DiagramRange second{1.5, 2, 0.5, 1};
+    ZoomHistory history;
+    EXPECT_TRUE(history.at_whole_map());
+    EXPECT_FALSE(history.can_go_back());
+    EXPECT_FALSE(history.go_back());
+    EXPECT_EQ(history.current(), whole_map());
+
+    history.zoom_to(first);
+    history.zoom_to(second);
+    // A turn of the wheel goes on: the step changes, no new one.
+    history.replace_current({1.6, 2, 0.5, 1});
+    EXPECT_EQ(history.current(), (DiagramRange{1.6, 2, 0.5, 1}));
+    ASSERT_TRUE(history.go_back());
+    EXPECT_EQ(history.current(), first);
+    // Home is one more step, which Backspace undoes.
+    history.zoom_to(whole_map());
+    EXPECT_TRUE(history.at_whole_map());
+    ASSERT_TRUE(history.go_back());
+    EXPECT_EQ(history.current(), first);
+    ASSERT_TRUE(history.go_back());
+    EXPECT_EQ(history.current(), whole_map());
+    EXPECT_FALSE(history.go_back());
+}
+
+TEST(DiagramComputation, ProgressCountsTheStepsTakenNotTheColumns) {
+    Orbit cycle;
+    cycle.kind = OrbitKind::cycle;
+    cycle.repeat_step = 53;
+    Orbit diverging;
+    diverging.kind = OrbitKind::diverges;
+    diverging.repeat_step = -7;
+    const Orbit none;
+    EXPECT_EQ(steps_taken(cycle, 1'000'000), 53);
+    EXPECT_EQ(steps_taken(diverging, 1'000'000), 7);
+    EXPECT_EQ(steps_taken(none, 1'000'000), 1'000'000);
+
+    // The header's example: most columns done early is little of the work.
+    EXPECT_DOUBLE_EQ(work_fraction(86'000, 86, 100, 1'000'000), 86'000.0 / 14'086'000.0);
+    EXPECT_EQ(work_fraction(0, 0, 100, 1500), 0.0);
+    EXPECT_EQ(work_fraction(100 * 1500, 100, 100, 1500), 1.0);
+    EXPECT_EQ(work_fraction(100 * 20, 100, 100, 1500), 1.0) << "every column repeated early";
+    // Each finished column moves the share forward, however few steps it took.
+    double before = 0;
+    for (int finished = 1; finished <= 10; ++finished) {
+        const double share = work_fraction(finished * 10, finished, 10, 1000);
+        EXPECT_GT(share, before) << finished;
+        before = share;
+    }
+}
+
+TEST(AxisLabels, WholeAndApartInsideTheCanvasAtEveryDepth) {
+    const QFontMetrics metrics{QFont()};
+    const QRect area(64, 8, 800, 400);
+    const int canvas_width = 64 + 800 + 12;
+    struct Case {
+        const char* what;
+        DiagramRange range;
+    };
+    const Case cases[] = {
+        {"the whole map", whole_map()},
+        {"rates 1e-8 wide", {1.0016284, 1.00162841, 0, 1}},
+        {"rates 4e-13 wide at the deepest zoom", {2.5699243024560, 2.5699243024564, 0, 1}},
+        {"ending at the right edge", {2.9999999999996, 3, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<AxisLabel> labels =
+            rate_axis_labels(c.range, area, canvas_width, metrics, point);
+        EXPECT_FALSE(labels.empty()) << c.what;
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const AxisLabel& label = labels[i];
+            EXPECT_GE(label.rect.width(), metrics.horizontalAdvance(label.text)) << c.what;
+            EXPECT_GE(label.rect.left(), 0) << c.what << " " << label.text.toStdString();
+            EXPECT_LE(label.rect.right(), canvas_width - 1)
+                << c.what << " " << label.text.toStdString();
+            if (i > 0) {
+                EXPECT_LT(labels[i - 1].rect.right(), label.rect.left())
+                    << c.what << ": " << labels[i - 1].text.toStdString() << " and "
+                    << label.text.toStdString() << " overlap";
+            }
+        }
+    }
+}
+
 TEST(ColumnText, RoundTripNumbers) {
     struct Case {
         double value;
@@ -232,8 +341,7 @@ TEST(Canvas, ClicksAllowAShakyHand) {
 TEST(DiagramComputation, ResultIsTheCoresDiagramWithItsPictureInOnePiece) {
     // Seven columns: the picture's slices of four do not divide them.
     const DiagramJob job{{2.4, 3, 0.25, 1.25}, 0.37, 3000, 7, 50};
-    const std::optional<DiagramResult> result =
-        compute_diagram_result(job, std::stop_token{}, nullptr);
+    const std::optional<DiagramResult> result = compute_diagram_result(job, std::stop_token{});
     ASSERT_TRUE(result.has_value());
     const std::vector<Orbit> columns = *compute_diagram({2.4, 3, 0.37, 3000, 7}, std::stop_token{});
     const DiagramImage image = render_orbit_diagram(columns, 0.25, 1.25, 50);
@@ -252,7 +360,7 @@ TEST(DiagramComputation, ResultIsTheCoresDiagramWithItsPictureInOnePiece) {
 
     std::stop_source stopped;
     stopped.request_stop();
-    EXPECT_FALSE(compute_diagram_result(job, stopped.get_token(), nullptr).has_value());
+    EXPECT_FALSE(compute_diagram_result(job, stopped.get_token()).has_value());
 }
 
 }  // namespace

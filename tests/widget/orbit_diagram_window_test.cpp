@@ -3,11 +3,13 @@
 // diagram out through the clipboard and files.
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +17,7 @@
 #include <cmath>
 
 #include "diagram_fixture.h"
+#include "diagram_window/axis_labels.h"
 #include "menu_file_helpers.h"
 #include "model/bar_scale.h"
 #include "model/plot_state.h"
@@ -357,10 +360,12 @@ TEST_F(OrbitDiagramWindowTest, LongWorkShowsProgress) {
     auto* progress = diagram()->findChild<QProgressBar*>(QStringLiteral("progress"));
     EXPECT_FALSE(progress->isVisible()) << "not at once";
     EXPECT_TRUE(QTest::qWaitFor([&] { return progress->isVisible(); }, 10'000));
-    EXPECT_EQ(progress->maximum(), columns());
+    auto* cancel = diagram()->findChild<QPushButton*>(QStringLiteral("cancel"));
+    EXPECT_TRUE(cancel->isVisible()) << "Cancel stands beside the progress";
     steps()->setValue(1500);
     ASSERT_TRUE(wait_for_diagram(*diagram()));
     EXPECT_FALSE(progress->isVisible());
+    EXPECT_FALSE(cancel->isVisible());
 }
 
 TEST_F(OrbitDiagramWindowTest, ClosingWhileComputingStopsTheWork) {
@@ -424,6 +429,238 @@ TEST_F(OrbitDiagramWindowTest, ZoomBelowDoublesResolutionIsRefusedWithASay) {
     press_in_diagram(canvas(), Qt::Key_Backspace);
     EXPECT_NE(diagram()->range(), deepest);
     EXPECT_FALSE(text_line()->text().contains("Cannot zoom")) << text_line()->text().toStdString();
+}
+
+TEST_F(OrbitDiagramWindowTest, KeyboardCursorKeepsItsRateThroughResizeAndZoom) {
+    open_diagram();
+    bar("sb_startx")->setValue(50);
+    ASSERT_TRUE(wait_for_diagram(*diagram()));
+    ASSERT_EQ(columns(), 800);
+    // Column 346 stands at w = 1.299375.
+    QTest::mouseClick(canvas(), Qt::LeftButton, {}, picture_point(346, 20));
+    const double rate = column_rate(0, 3, 800, 346);
+    ASSERT_EQ(diagram()->cursor_column(), 346);
+    const auto cursor_rate = [&] {
+        const DiagramRange& range = diagram()->range();
+        return column_rate(range.rate_low, range.rate_high, columns(), diagram()->cursor_column());
+    };
+    const QSize before = diagram()->size();
+    diagram()->resize(before.width() - 307, before.height());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return columns() == 800 - 307; }));
+    ASSERT_TRUE(wait_for_diagram(*diagram()));
+    ASSERT_GE(diagram()->cursor_column(), 0);
+    // The column nearest to the rate: within half a column's width of it.
+    EXPECT_LE(std::abs(cursor_rate() - rate), 3.0 / columns() / 2) << cursor_rate();
+    diagram()->resize(before);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return columns() == 800; }));
+    ASSERT_TRUE(wait_for_diagram(*diagram()));
+    EXPECT_EQ(diagram()->cursor_column(), 346);
+    EXPECT_EQ(cursor_rate(), rate);
+
+    diagram()->zoom_to({1, 2, 0, 4.0 / 3.0});
+    ASSERT_TRUE(wait_for_diagram(*diagram()));
+    EXPECT_LE(std::abs(cursor_rate() - rate), 1.0 / columns() / 2) << cursor_rate();
+    press_in_diagram(canvas(), Qt::Key_Return);
+    EXPECT_EQ(bar("sb_x")->value(), nearest_rate_position_exactly(rate)) << "1.300, not 1.130";
+}
+
+TEST_F(OrbitDiagramWindowTest, TickLabelsAreWholeAndApartAtDeepZoom) {
+    open_diagram();
+    struct Case {
+        const char* what;
+        DiagramRange range;
+    };
+    const Case cases[] = {
+        {"x about 1e-8 wide", {2.9, 3, 1.0016284, 1.00162841}},
+        {"w about 4e-13 wide", {2.5699243024560, 2.5699243024564, 0.5, 1}},
+        {"both narrow", {2.5699243024560, 2.5699243024564, 1.0016284, 1.00162841}},
+    };
+    const QFontMetrics metrics = canvas()->fontMetrics();
+    for (const Case& c : cases) {
+        diagram()->zoom_to(c.range);
+        ASSERT_EQ(diagram()->range(), c.range) << c.what;
+        ASSERT_TRUE(wait_for_diagram(*diagram())) << c.what;
+        const QRect area = canvas()->picture_area();
+        for (const AxisLabel& label : canvas()->value_labels()) {
+            EXPECT_GE(label.rect.width(), metrics.horizontalAdvance(label.text)) << c.what;
+            EXPECT_GE(label.rect.left(), 0) << c.what << ": " << label.text.toStdString();
+            EXPECT_LT(label.rect.right(), area.left()) << c.what;
+        }
+        const std::vector<AxisLabel> rates = canvas()->rate_labels();
+        EXPECT_FALSE(rates.empty()) << c.what;
+        for (std::size_t i = 0; i < rates.size(); ++i) {
+            EXPECT_GE(rates[i].rect.width(), metrics.horizontalAdvance(rates[i].text)) << c.what;
+            EXPECT_GE(rates[i].rect.left(), 0) << c.what;
+            EXPECT_LT(rates[i].rect.right(), canvas()->width()) << c.what;
+            if (i > 0) {
+                EXPECT_LT(rates[i - 1].rect.right(), rates[i].rect.left())
+                    << c.what << ": " << rates[i - 1].text.toStdString() << " over "
+                    << rates[i].text.toStdString();
+            }
+        }
+        // The strip's columns stand under the picture's, whatever room the labels take.
+        EXPECT_EQ(diagram()
+                      ->findChild<QWidget*>(QStringLiteral("lyapunov_strip"))
+                      ->mapTo(diagram(), QPoint(area.left(), 0))
+                      .x(),
+                  canvas()->mapTo(diagram(), area.topLeft()).x())
+            << c.what;
+    }
+}
+
+TEST_F(OrbitDiagramWindowTest, TheDiagramShowsItsFocusAndTakesTheKeysHoweverItGotIt) {
+    open_diagram();
+    const QColor frame = canvas()->palette().color(QPalette::Highlight);
+    const auto framed = [&] {
+        return QColor(canvas()->grab().toImage().pixel(canvas()->width() / 2, 1)) == frame;
+    };
+    // Into the steps box, then back: by Tab, and by a click on the strip beside the picture.
+    press_in_diagram(steps(), Qt::Key_5);
+    ASSERT_TRUE(steps()->hasFocus());
+    EXPECT_FALSE(framed()) << "no frame while the steps box has the keys";
+    QTest::keyClick(steps(), Qt::Key_Backtab);
+    EXPECT_TRUE(canvas()->hasFocus());
+    EXPECT_TRUE(framed());
+
+    steps()->setFocus();
+    ASSERT_FALSE(canvas()->hasFocus());
+    auto* strip = diagram()->findChild<QWidget*>(QStringLiteral("lyapunov_strip"));
+    QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(canvas()->hasFocus()) << "a click on the strip";
+    drag(picture_point(10, 10), picture_point(60, 90));
+    ASSERT_NE(diagram()->range(), whole_map());
+    QTest::keyClick(diagram()->focusWidget(), Qt::Key_Home);
+    EXPECT_EQ(diagram()->range(), whole_map()) << "Home reaches the diagram";
+}
+
+TEST_F(OrbitDiagramWindowTest, TheTextLineFollowsThePointerAndThenTheCursor) {
+    open_diagram();
+    bar("sb_startx")->setValue(50);
+    ASSERT_TRUE(wait_for_diagram(*diagram()));
+    const auto line_rate = [&] {
+        const QString line = text_line()->text();
+        return line.startsWith("w = ") ? line.mid(4, line.indexOf(u':') - 4).toDouble() : -1.0;
+    };
+    press_in_diagram(canvas(), Qt::Key_Right);  // the cursor on the marker
+    const int cursor = diagram()->cursor_column();
+    ASSERT_GE(cursor, 0);
+    // A wheel turn with the pointer resting on column 200: the new picture's column 200.
+    const QPoint at = picture_point(200, rows() / 2);
+    QTest::mouseMove(canvas(), at);
+    QWheelEvent wheel(at, canvas()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(canvas(), &wheel);
+    ASSERT_TRUE(wait_for_diagram(*diagram()));
+    const DiagramRange& range = diagram()->range();
+    EXPECT_EQ(line_rate(), column_rate(range.rate_low, range.rate_high, columns(), 200))
+        << text_line()->text().toStdString();
+    // The pointer leaves: the keyboard cursor's column.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(canvas(), &leave);
+    ASSERT_GE(diagram()->cursor_column(), 0);
+    EXPECT_EQ(line_rate(),
+              column_rate(range.rate_low, range.rate_high, columns(), diagram()->cursor_column()))
+        << text_line()->text().toStdString();
+}
+
+TEST_F(OrbitDiagramWindowTest, NewAxesAtOnceColumnsAsTheyComeAndCancelKeepsThePicture) {
+    open_diagram();
+    diagram()->resize(240, diagram()->height());
+    bar("sb_startx")->setValue(30);
+    ASSERT_TRUE(wait_for_diagram(*diagram()));
+    const DiagramResult before = *diagram()->finished_result();
+    const DiagramRange zoomed{2.6, 3, 0, 4.0 / 3.0};
+    for (const char* how : {"Esc", "Cancel"}) {
+        steps()->setValue(1'000'000);
+        diagram()->zoom_to(zoomed);
+        ASSERT_TRUE(diagram()->computing()) << how;
+        EXPECT_EQ(canvas()->axes_range(), zoomed) << how << ": the new range's axes at once";
+        // The columns that repeat come early and show before the rest are done.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QImage shown = canvas()->grab(canvas()->picture_area()).toImage();
+                for (int x = 0; x < shown.width(); ++x) {
+                    for (int y = 0; y < shown.height(); ++y) {
+                        if (QColor(shown.pixel(x, y)) != QColor(Qt::white) &&
+                            QColor(shown.pixel(x, y)) != QColor(200, 0, 0)) {
+                            return true;
+                        }
+                    }
+                }
+                return false;
+            },
+            20'000))
+            << how;
+        ASSERT_TRUE(diagram()->computing()) << how;
+        if (std::string(how) == "Esc") {
+            QTest::keyClick(steps(), Qt::Key_Escape);
+        } else {
+            auto* cancel = diagram()->findChild<QPushButton*>(QStringLiteral("cancel"));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return cancel->isVisible(); }, 10'000));
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        }
+        EXPECT_FALSE(diagram()->computing()) << how;
+        const DiagramResult* kept = diagram()->finished_result();
+        ASSERT_NE(kept, nullptr) << how;
+        EXPECT_EQ(kept->job, before.job) << how;
+        EXPECT_TRUE(kept->image.pixels == before.image.pixels) << how;
+        EXPECT_EQ(diagram()->range(), before.job.range) << how;
+        EXPECT_EQ(steps()->value(), before.job.steps) << how;
+        EXPECT_EQ(canvas()->axes_range(), before.job.range) << how;
+        EXPECT_TRUE(text_line()->text().contains("Stopped")) << text_line()->text().toStdString();
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
+TEST_F(OrbitDiagramWindowTest, ZoomEntriesAreDisabledWhereTheyWouldDoNothing) {
+    open_diagram();
+    auto* back = diagram()->findChild<QAction*>(QStringLiteral("zoom_back"));
+    auto* whole = diagram()->findChild<QAction*>(QStringLiteral("whole_map"));
+    EXPECT_FALSE(back->isEnabled());
+    EXPECT_FALSE(whole->isEnabled());
+    press_in_diagram(canvas(), Qt::Key_Backspace);
+    EXPECT_TRUE(text_line()->text().contains("Nothing to zoom back to"))
+        << text_line()->text().toStdString();
+    drag(picture_point(10, 10), picture_point(60, 90));
+    EXPECT_TRUE(back->isEnabled());
+    EXPECT_TRUE(whole->isEnabled());
+    EXPECT_FALSE(text_line()->text().contains("Nothing")) << text_line()->text().toStdString();
+    press_in_diagram(canvas(), Qt::Key_Home);
+    EXPECT_EQ(diagram()->range(), whole_map());
+    EXPECT_FALSE(whole->isEnabled());
+    EXPECT_TRUE(back->isEnabled()) << "Home is a step Backspace undoes";
+}
+
+TEST_F(OrbitDiagramWindowTest, OneTurnOfTheWheelIsOneStepBack) {
+    open_diagram();
+    const QPoint at = picture_point(columns() / 3, rows() / 3);
+    for (int notch = 0; notch < 5; ++notch) {
+        QWheelEvent wheel(at, canvas()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(canvas(), &wheel);
+    }
+    ASSERT_NE(diagram()->range(), whole_map());
+    const double span = diagram()->range().rate_high - diagram()->range().rate_low;
+    EXPECT_NEAR(span, 3 * std::pow(0.8, 5), 1e-12) << "every notch zooms";
+    press_in_diagram(canvas(), Qt::Key_Backspace);
+    EXPECT_EQ(diagram()->range(), whole_map());
+}
+
+TEST_F(OrbitDiagramWindowTest, ReopenedWindowKeepsTheZoomAndTheSteps) {
+    open_diagram();
+    drag(picture_point(100, 10), picture_point(300, 200));
+    const DiagramRange zoomed = diagram()->range();
+    ASSERT_NE(zoomed, whole_map());
+    steps()->setValue(2500);
+    QPointer<OrbitDiagramWindow> window(diagram());
+    window->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 10'000));
+    open_diagram();
+    EXPECT_EQ(diagram()->range(), zoomed);
+    EXPECT_EQ(steps()->value(), 2500);
+    expect_shows_core_diagram("reopened");
+    press_in_diagram(canvas(), Qt::Key_Backspace);
+    EXPECT_EQ(diagram()->range(), whole_map()) << "the history came along";
 }
 
 class OrbitDiagramSaveTest : public OrbitDiagramWindowTest {
@@ -571,18 +808,45 @@ TEST_F(OrbitDiagramSaveTest, FailedSaveShowsTheReasonAndKeepsTheOldFile) {
     EXPECT_TRUE(errors[1].startsWith("Cannot save " + answer)) << errors[1].toStdString();
 }
 
-TEST_F(OrbitDiagramSaveTest, NothingIsSavedWhileTheDiagramIsComputed) {
+TEST_F(OrbitDiagramSaveTest, AKeptPictureIsSavedUnderItsOwnStart) {
+    diagram()->resize(240, diagram()->height());
+    ASSERT_TRUE(wait_for_diagram(*diagram()));
+    steps()->setValue(1'000'000);
+    bar("sb_startx")->setValue(30);
+    ASSERT_TRUE(diagram()->computing());
+    diagram()->cancel_computation();
+    ASSERT_NE(diagram()->finished_result(), nullptr);
+    answer = in_folder("kept.png");
+    press_in_diagram(canvas(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(asked.size(), 1);
+    // The picture was computed from x0 = 0.50; the start bar has moved to 0.30 since.
+    EXPECT_TRUE(asked[0][1].endsWith("-x0.50.png")) << asked[0][1].toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
+TEST_F(OrbitDiagramSaveTest, SavingAndCopyingWaitForTheFinishedDiagram) {
     diagram()->resize(240, diagram()->height());
     ASSERT_TRUE(wait_for_diagram(*diagram()));
     steps()->setValue(400'000);
     ASSERT_TRUE(diagram()->computing());
     answer = in_folder("early.png");
+    for (const char* name : {"copy_diagram", "save_diagram", "save_table"}) {
+        const auto* action = diagram()->findChild<QAction*>(QString::fromLatin1(name));
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_FALSE(action->isEnabled()) << name;
+        EXPECT_TRUE(action->toolTip().contains("when the diagram is computed"))
+            << action->toolTip().toStdString();
+    }
     press_in_diagram(canvas(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(asked.isEmpty());
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].contains("still being computed")) << errors[0].toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << "no error box: " << errors.join(u'|').toStdString();
     EXPECT_FALSE(QFile::exists(answer));
     steps()->setValue(1500);
+    ASSERT_TRUE(wait_for_diagram(*diagram()));
+    EXPECT_TRUE(diagram()->findChild<QAction*>(QStringLiteral("save_diagram"))->isEnabled());
+    press_in_diagram(canvas(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_TRUE(QFile::exists(answer));
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+#include "widgets/window_action.h"
+
+#include <QAction>
+#include <QWidget>
+
+#include "widgets/guarded_handler.h"
+
+namespace cobweb {
+
+QAction* add_window_action(QWidget& keys_owner, QWidget* menu_owner, const ActionSpec& spec,
+                           std::function<void()> handler, ErrorReporter report) {
+    auto* action = new QAction(spec.text, &keys_owner);
+    action->setObjectName(QString::fromLatin1(spec.name));
+    action->setShortcut(spec.keys);
+    action->setShortcutContext(spec.context);
+    // Some platforms hide shortcuts in context menus; these menus are where the keys are told.
+    action->setShortcutVisibleInContextMenu(true);
+    keys_owner.addAction(action);
+    if (menu_owner != nullptr && menu_owner != &keys_owner) {
+        menu_owner->addAction(action);
+    }
+    QObject::connect(action, &QAction::triggered, &keys_owner,
+                     guarded_slot(std::move(handler), std::move(report)));
+    return action;
+}
+
+void add_menu_separator(QWidget& menu_owner) {
+    auto* separator = new QAction(&menu_owner);
+    separator->setSeparator(true);
+    menu_owner.addAction(separator);
+}
+
+}  // namespace cobweb
