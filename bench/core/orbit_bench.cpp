@@ -35,6 +35,29 @@ void BM_DiagramAllThreads(benchmark::State& state) {
 }
 BENCHMARK(BM_DiagramAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Where nearly every column ends in a cycle, each cycle's period within rounding is worked out
+// as well: the whole map at the window's default, and the period-doubling cascade with steps
+// enough for most columns to settle.
+void BM_DiagramWholeMapOneThread(benchmark::State& state) {
+    const DiagramRequest whole_map{
+        .rate_low = 0, .rate_high = 3, .start = 0.5, .steps = 1500, .columns = 800};
+    for (auto _ : state) {
+        auto columns = compute_diagram(whole_map, {}, nullptr, 1);
+        benchmark::DoNotOptimize(columns);
+    }
+}
+BENCHMARK(BM_DiagramWholeMapOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DiagramCascadeOneThread(benchmark::State& state) {
+    const DiagramRequest cascade{
+        .rate_low = 1.9, .rate_high = 2.565, .start = 0.5, .steps = 100000, .columns = 200};
+    for (auto _ : state) {
+        auto columns = compute_diagram(cascade, {}, nullptr, 1);
+        benchmark::DoNotOptimize(columns);
+    }
+}
+BENCHMARK(BM_DiagramCascadeOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // One chaotic column, without and with a table: the price of keeping memory to the shown
 // values.
 void BM_ColumnWithoutTable(benchmark::State& state) {
