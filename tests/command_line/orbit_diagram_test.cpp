@@ -358,8 +358,8 @@ TEST_F(OrbitDiagramCommandTest, OneStepLeavesColumnsWithoutRepetitionEmpty) {
     const QStringList rows =
         QString::fromUtf8(result.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(rows.size(), 17);
-    EXPECT_EQ(rows[1], "0.09375,none,0,0,,,,0");
-    EXPECT_EQ(rows[16], "2.90625,none,0,0,,,,0");
+    EXPECT_EQ(rows[1], "0.09375,none,0,0,,,,0,");
+    EXPECT_EQ(rows[16], "2.90625,none,0,0,,,,0,");
     const QImage picture(folder.filePath("o.png"));
     ASSERT_EQ(picture.size(), QSize(16, 16));
     for (int row = 0; row < 16; ++row) {
