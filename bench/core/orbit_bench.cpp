@@ -10,6 +10,7 @@
 #include "orbit/diagram_image.h"
 #include "orbit/orbit.h"
 #include "orbit/orbit_search.h"
+#include "orbit/rounding_period.h"
 
 namespace cobweb {
 namespace {
@@ -75,6 +76,35 @@ void BM_ColumnWithTable(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ColumnWithTable)->Unit(benchmark::kMicrosecond);
+
+// The period within rounding of one column beside the column's own search: the fixed point
+// that rounding keeps swinging at w = 1.9995 (exact period 2), and the 16-cycle at w = 2.567,
+// which tries the divisors 1, 2, 4 and 8 first.
+void rounding_period_of(benchmark::State& state, double w) {
+    const std::vector<double> cycle = follow_orbit(w, 0.5, 1'000'000)->values;
+    for (auto _ : state) {
+        auto found = rounding_period(w, cycle);
+        benchmark::DoNotOptimize(found);
+    }
+}
+
+void BM_RoundingPeriodSwingingFixedPoint(benchmark::State& state) {
+    rounding_period_of(state, 1.9995);
+}
+BENCHMARK(BM_RoundingPeriodSwingingFixedPoint)->Unit(benchmark::kMicrosecond);
+
+void BM_RoundingPeriodSixteen(benchmark::State& state) {
+    rounding_period_of(state, 2.567);
+}
+BENCHMARK(BM_RoundingPeriodSixteen)->Unit(benchmark::kMicrosecond);
+
+void BM_ColumnSearchSixteen(benchmark::State& state) {
+    for (auto _ : state) {
+        auto values = follow_orbit(2.567, 0.5, 1'000'000);
+        benchmark::DoNotOptimize(values);
+    }
+}
+BENCHMARK(BM_ColumnSearchSixteen)->Unit(benchmark::kMicrosecond);
 
 // The picture of the worst case at 800 x 600.
 void BM_RenderWorstCase(benchmark::State& state) {
