@@ -106,6 +106,24 @@ void BM_ColumnSearchSixteen(benchmark::State& state) {
 }
 BENCHMARK(BM_ColumnSearchSixteen)->Unit(benchmark::kMicrosecond);
 
+// A repetition that rounding made in a chaotic orbit: from x0 = 0.5 at this rate the orbit
+// repeats at step 745,451 with period 632,320, and no divisor's cycle attracts. The values'
+// own products pass over nearly every divisor, so no Newton search runs.
+constexpr double rounding_made_rate = 2.5700418749999998;
+
+void BM_RoundingPeriodRoundingMadeCycle(benchmark::State& state) {
+    rounding_period_of(state, rounding_made_rate);
+}
+BENCHMARK(BM_RoundingPeriodRoundingMadeCycle)->Unit(benchmark::kMillisecond);
+
+void BM_ColumnSearchRoundingMadeCycle(benchmark::State& state) {
+    for (auto _ : state) {
+        auto values = follow_orbit(rounding_made_rate, 0.5, 1'000'000);
+        benchmark::DoNotOptimize(values);
+    }
+}
+BENCHMARK(BM_ColumnSearchRoundingMadeCycle)->Unit(benchmark::kMillisecond);
+
 // The picture of the worst case at 800 x 600.
 void BM_RenderWorstCase(benchmark::State& state) {
     const std::vector<Orbit> columns = *compute_diagram(worst_case, {}, nullptr, 0);
