@@ -9,10 +9,10 @@ namespace {
 
 std::string split_cycle_text(const Orbit& orbit, const NumberFormat& format) {
     const std::string cycle = orbit.rounding_period == 1 ? "the fixed point" : "the cycle";
-    std::string text = " \u2014 the exact cycle of the program's arithmetic has period " +
-                       std::to_string(orbit.period) + ", its values only " +
-                       std::to_string(orbit.doubles_apart) +
-                       " doubles apart, kept alive by rounding ";
+    const std::string text =
+        " \u2014 the exact cycle of the program's arithmetic has period " +
+        std::to_string(orbit.period) + ", its values only " + std::to_string(orbit.doubles_apart) +
+        (orbit.doubles_apart == 1 ? " double" : " doubles") + " apart, kept alive by rounding ";
     const std::string multiplier = "(multiplier " + multiplier_text(orbit.multiplier, format) + ")";
     if (std::fabs(orbit.multiplier) >= 0.5) {
         return text + "because " + cycle + " is only weakly attracting " + multiplier;

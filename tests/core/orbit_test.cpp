@@ -260,7 +260,7 @@ TEST(OrbitDescription, OneLinePerKind) {
          "because the cycle is only weakly attracting (multiplier -0.99995)"},
         {"a strongly attracting fixed point is not called weak", split_strongly,
          "cycle of period 1, reached at step 57 \u2014 the exact cycle of the program's "
-         "arithmetic has period 2, its values only 1 doubles apart, kept alive by rounding "
+         "arithmetic has period 2, its values only 1 double apart, kept alive by rounding "
          "around the attracting fixed point (multiplier -0.3)"},
         {"no attracting cycle near the values", repelling,
          "cycle of period 1, reached at step 1, but not attracting: the map has no attracting "
