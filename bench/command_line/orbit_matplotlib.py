@@ -8,8 +8,10 @@ defaults (rates 0:3, start 0.5, 1500 steps, 800 x 500): one column per rate at t
 its share of A .. B, each orbit iterated with plain double arithmetic x + w*x*(1 - x) for all
 columns at once, stopped at the first value equal to an earlier one (a cycle), a negative value
 (diverges) or N steps (none). The picture shows each column's cycle, or else the last half of
-its orbit, as points over x = 0 .. 4/3; the table has the program's header and columns. Its
-numbers are not the program's: the program rounds the map once from a wider intermediate.
+its orbit, as points over x = 0 .. 4/3; the table has the program's header and columns, the
+period within rounding found as the program finds it (Newton's method on the map's cycles, in
+double here). Its numbers are not the program's: the program rounds the map once from a wider
+intermediate.
 """
 
 import argparse
@@ -20,8 +22,8 @@ import numpy as np
 matplotlib.use("Agg")
 import matplotlib.pyplot as plt  # noqa: E402
 
-HEADER = "w,kind,period,repeat_step,x_min,x_max,lyapunov,rounding_period\n"
-ROUNDING_NOISE_UNITS = 1024
+HEADER = "w,kind,period,repeat_step,x_min,x_max,lyapunov,rounding_period,attracting\n"
+NEWTON_PASSES = 12
 X_HIGH = 4 / 3
 
 
@@ -60,13 +62,55 @@ def first_repeat(column):
     return m, int(first[inverse[m]])
 
 
-def rounding_period(cycle):
-    bits = cycle.view(np.int64)  # non-negative doubles: their order is their bits' order
+def cycle_pass(w, y, q):
+    """q steps of the map from y: the end, the multiplier and the rounding errors' gain."""
+    multiplier, gain = 1.0, 0.0
+    for _ in range(q):
+        slope = 1 + w - 2 * w * y
+        y = y + w * y * (1 - y)
+        multiplier, gain = multiplier * slope, gain * abs(slope) + 1
+    return y, multiplier, gain
+
+
+def attracting_cycle(w, cycle, q, unit):
+    """Newton's method on f^q(y) = y from the cycle's first value; the cycle when it attracts
+    and lies within the values' spread and what rounding can hold an orbit away from it."""
+    y = float(cycle[0])
+    low, high = cycle.min(), cycle.max()
+    for _ in range(NEWTON_PASSES):
+        end, multiplier, gain = cycle_pass(w, y, q)
+        if not np.isfinite(end) or not np.isfinite(multiplier):
+            return False
+        if abs(end - y) <= 4 * unit * gain:  # double resolves the cycle to a few units only
+            break
+        if multiplier == 1:
+            return False
+        y -= (end - y) / (multiplier - 1)
+        if not low - (high - low) - 0.0625 <= y <= high + (high - low) + 0.0625:
+            return False
+    else:
+        return False
+    if abs(multiplier) >= 1:
+        return False
+    bound = unit * gain / (1 - abs(multiplier))
+    for i in range(q):
+        branch = cycle[i::q]
+        if not branch.min() - 2 * bound <= y <= branch.max() + 2 * bound:
+            return False
+        slope = 1 + w - 2 * w * y
+        y, bound = y + w * y * (1 - y), abs(slope) * bound + unit
+    return True
+
+
+def rounding_period(w, cycle):
+    """The smallest divisor q of the period whose cycle of the map the values shadow and which
+    attracts; the period and False when there is none."""
     p = cycle.size
+    unit = float(np.spacing(np.abs(cycle).max()))
     for q in range(1, p + 1):
-        if p % q == 0 and np.all(np.abs(bits - np.roll(bits, -q)) <= ROUNDING_NOISE_UNITS):
-            return q
-    return p
+        if p % q == 0 and attracting_cycle(w, cycle, q, unit):
+            return q, True
+    return p, False
 
 
 def shortest(value):
@@ -80,18 +124,19 @@ def column(w, values, steps):
     diverges = int(negative[0]) if negative.size else steps + 1
     repeat = first_repeat(values[:diverges])
     if repeat is None and diverges <= steps:
-        return np.empty(0), f"{shortest(w)},diverges,0,{diverges},,,,0\n"
+        return np.empty(0), f"{shortest(w)},diverges,0,{diverges},,,,0,\n"
     if repeat is None:
-        kind, period, repeat_step, q = "none", 0, 0, 0
+        kind, period, repeat_step, q, attracting = "none", 0, 0, 0, ""
         shown = values[steps - steps // 2 + 1:]
     else:
         repeat_step, first = repeat
         shown = values[first:repeat_step]
-        kind, period, q = "cycle", repeat_step - first, rounding_period(shown)
+        q, attracts = rounding_period(w, shown)
+        kind, period, attracting = "cycle", repeat_step - first, "yes" if attracts else "no"
     with np.errstate(divide="ignore"):
         lyapunov = np.mean(np.log(np.abs(1 + w - 2 * w * shown)))
     return shown, (f"{shortest(w)},{kind},{period},{repeat_step},{shortest(shown.min())},"
-                   f"{shortest(shown.max())},{lyapunov:.6f},{q}\n")
+                   f"{shortest(shown.max())},{lyapunov:.6f},{q},{attracting}\n")
 
 
 def draw(path, rates, shown, width, height, rate_low, rate_high):

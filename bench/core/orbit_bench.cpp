@@ -10,6 +10,7 @@
 #include "orbit/diagram_image.h"
 #include "orbit/orbit.h"
 #include "orbit/orbit_search.h"
+#include "orbit/rounding_period.h"
 
 namespace cobweb {
 namespace {
@@ -35,6 +36,29 @@ void BM_DiagramAllThreads(benchmark::State& state) {
 }
 BENCHMARK(BM_DiagramAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Where nearly every column ends in a cycle, each cycle's period within rounding is worked out
+// as well: the whole map at the window's default, and the period-doubling cascade with steps
+// enough for most columns to settle.
+void BM_DiagramWholeMapOneThread(benchmark::State& state) {
+    const DiagramRequest whole_map{
+        .rate_low = 0, .rate_high = 3, .start = 0.5, .steps = 1500, .columns = 800};
+    for (auto _ : state) {
+        auto columns = compute_diagram(whole_map, {}, nullptr, 1);
+        benchmark::DoNotOptimize(columns);
+    }
+}
+BENCHMARK(BM_DiagramWholeMapOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DiagramCascadeOneThread(benchmark::State& state) {
+    const DiagramRequest cascade{
+        .rate_low = 1.9, .rate_high = 2.565, .start = 0.5, .steps = 100000, .columns = 200};
+    for (auto _ : state) {
+        auto columns = compute_diagram(cascade, {}, nullptr, 1);
+        benchmark::DoNotOptimize(columns);
+    }
+}
+BENCHMARK(BM_DiagramCascadeOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // One chaotic column, without and with a table: the price of keeping memory to the shown
 // values.
 void BM_ColumnWithoutTable(benchmark::State& state) {
@@ -52,6 +76,53 @@ void BM_ColumnWithTable(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ColumnWithTable)->Unit(benchmark::kMicrosecond);
+
+// The period within rounding of one column beside the column's own search: the fixed point
+// that rounding keeps swinging at w = 1.9995 (exact period 2), and the 16-cycle at w = 2.567,
+// which tries the divisors 1, 2, 4 and 8 first.
+void rounding_period_of(benchmark::State& state, double w) {
+    const std::vector<double> cycle = follow_orbit(w, 0.5, 1'000'000)->values;
+    for (auto _ : state) {
+        auto found = rounding_period(w, cycle);
+        benchmark::DoNotOptimize(found);
+    }
+}
+
+void BM_RoundingPeriodSwingingFixedPoint(benchmark::State& state) {
+    rounding_period_of(state, 1.9995);
+}
+BENCHMARK(BM_RoundingPeriodSwingingFixedPoint)->Unit(benchmark::kMicrosecond);
+
+void BM_RoundingPeriodSixteen(benchmark::State& state) {
+    rounding_period_of(state, 2.567);
+}
+BENCHMARK(BM_RoundingPeriodSixteen)->Unit(benchmark::kMicrosecond);
+
+void BM_ColumnSearchSixteen(benchmark::State& state) {
+    for (auto _ : state) {
+        auto values = follow_orbit(2.567, 0.5, 1'000'000);
+        benchmark::DoNotOptimize(values);
+    }
+}
+BENCHMARK(BM_ColumnSearchSixteen)->Unit(benchmark::kMicrosecond);
+
+// A repetition that rounding made in a chaotic orbit: from x0 = 0.5 at this rate the orbit
+// repeats at step 745,451 with period 632,320, and no divisor's cycle attracts. The values'
+// own products pass over nearly every divisor, so no Newton search runs.
+constexpr double rounding_made_rate = 2.5700418749999998;
+
+void BM_RoundingPeriodRoundingMadeCycle(benchmark::State& state) {
+    rounding_period_of(state, rounding_made_rate);
+}
+BENCHMARK(BM_RoundingPeriodRoundingMadeCycle)->Unit(benchmark::kMillisecond);
+
+void BM_ColumnSearchRoundingMadeCycle(benchmark::State& state) {
+    for (auto _ : state) {
+        auto values = follow_orbit(rounding_made_rate, 0.5, 1'000'000);
+        benchmark::DoNotOptimize(values);
+    }
+}
+BENCHMARK(BM_ColumnSearchRoundingMadeCycle)->Unit(benchmark::kMillisecond);
 
 // The picture of the worst case at 800 x 600.
 void BM_RenderWorstCase(benchmark::State& state) {

@@ -21,11 +21,18 @@ std::string exponent_text(double exponent, const NumberFormat& format) {
 
 std::string values_text(const Orbit& orbit, const NumberFormat& format) {
     std::string text;
+    bool off_the_fixed_point = false;
     for (const double value : orbit.values) {
         if (!text.empty()) {
             text += "; ";
         }
         text += round_trip_text(value, format);
+        off_the_fixed_point = off_the_fixed_point || value != orbit.cycle_point;
+    }
+    // Where rounding stops the orbit a few doubles short of the map's fixed point (below
+    // w = 0.5 from x0 = 0.5 at 0.9999999999999999), the reader learns what the value stands for.
+    if (orbit.attracting && orbit.rounding_period == 1 && off_the_fixed_point) {
+        text += " (" + round_trip_text(orbit.cycle_point, format) + " within rounding)";
     }
     return text;
 }
@@ -44,7 +51,7 @@ std::string round_trip_text(double value, const NumberFormat& format) {
 
 std::string column_text(const Orbit& orbit, std::int64_t steps, const NumberFormat& format) {
     std::string text =
-        "w = " + round_trip_text(orbit.w, format) + ": " + describe_orbit(orbit, steps);
+        "w = " + round_trip_text(orbit.w, format) + ": " + describe_orbit(orbit, steps, format);
     if (!orbit.shows_values) {
         return text;
     }

@@ -18,10 +18,12 @@ std::string round_trip_text(double value, const NumberFormat& format);
 // Cycles up to this period list their values in the line; longer ones would not fit.
 inline constexpr std::int64_t listed_cycle_period = 8;
 
-// "w = 2.9175: cycle of period 4, repeats at step 231; Lyapunov exponent -0.123456;
-// values 0.5; 0.7; 1.2; 0.9" — the rate, the core's description, the exponent with six
-// decimals ("-∞" when a factor was zero; none when diverging) and, for a cycle of period up to
-// listed_cycle_period, its values in step order separated by "; " (the separator may be ",").
+// "w = 2.9175: cycle of period 4, reached at step 231; Lyapunov exponent -0.123456;
+// values 0.5; 0.7; 1.2; 0.9" — the rate, the core's description (orbit_description.h), the
+// exponent with six decimals ("-∞" when a factor was zero; none when diverging) and, for a
+// cycle of period up to listed_cycle_period, its values in step order separated by "; " (the
+// separator may be ","). Values of an attracting fixed point that rounding left off it end
+// with what they stand for: "values 0.9999999999999999 (1 within rounding)".
 std::string column_text(const Orbit& orbit, std::int64_t steps, const NumberFormat& format);
 
 // The note for a start where nothing moves: from x0 = 0 and x0 = 1 the map stays put at every

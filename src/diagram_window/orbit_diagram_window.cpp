@@ -86,8 +86,9 @@ void OrbitDiagramWindow::build_controls() {
     strip_->setObjectName(QStringLiteral("lyapunov_strip"));
     strip_->setAccessibleName(QStringLiteral("Lyapunov exponent per column"));
     strip_->setToolTip(
-        QStringLiteral("The Lyapunov exponent of each column: below the dashed "
-                       "zero line the orbit is stable, above it chaotic"));
+        QStringLiteral("The Lyapunov exponent of each column: below the dashed zero line the "
+                       "orbit is stable; above 0 nearby orbits separate: chaos, or an unstable "
+                       "orbit such as x0 = 1"));
     text_line_ = new DiagramTextLine(this);
 
     steps_ = new QSpinBox(this);

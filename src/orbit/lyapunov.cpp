@@ -1,6 +1,5 @@
 #include "orbit/lyapunov.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -8,28 +7,9 @@
 
 #include "numeric/extended.h"
 #include "numeric/natural_log.h"
+#include "orbit/split_exponent.h"
 
 namespace cobweb {
-namespace {
-
-// value = significand * 2^e with the significand in [0.5, 1), as frexp gives it: the
-// significand is returned and e added to `exponent`. Done on the bits for a normal value,
-// which the product of factors nearly always is.
-double split_exponent(double value, std::int64_t& exponent) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    const int biased = static_cast<int>((bits >> 52) & 0x7FFU);
-    if (biased == 0 || biased == 0x7FF) {
-        int scale = 0;
-        const double significand = std::frexp(value, &scale);
-        exponent += scale;
-        return significand;
-    }
-    exponent += biased - 1022;
-    constexpr std::uint64_t exponent_field = std::uint64_t{0x7FF} << 52;
-    return std::bit_cast<double>((bits & ~exponent_field) | (std::uint64_t{1022} << 52));
-}
-
-}  // namespace
 
 double lyapunov_exponent(double w, const std::vector<double>& values) {
     if (values.empty()) {

@@ -30,7 +30,12 @@ Orbit summarize_orbit(double w, OrbitValues found) {
     orbit.values = std::move(found.values);
     if (orbit.kind == OrbitKind::cycle) {
         orbit.period = found.repeat_step - found.first_step;
-        orbit.rounding_period = rounding_period(orbit.values);
+        const RoundingPeriod rounding = rounding_period(w, orbit.values);
+        orbit.rounding_period = rounding.period;
+        orbit.attracting = rounding.attracting;
+        orbit.multiplier = rounding.multiplier;
+        orbit.cycle_point = rounding.point;
+        orbit.doubles_apart = rounding.doubles_apart;
     }
     orbit.shows_values = !orbit.values.empty();
     if (!orbit.shows_values) {

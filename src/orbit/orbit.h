@@ -21,7 +21,14 @@ struct Orbit {
     OrbitKind kind = OrbitKind::none;
     std::int64_t period = 0;           // the exact period p = m - j; 0 unless a cycle
     std::int64_t rounding_period = 0;  // the period within rounding q; 0 unless a cycle
-    std::int64_t repeat_step = 0;      // m for a cycle, the negative step when diverging; else 0
+    // For a cycle, whether the map's cycle of period q attracts, its multiplier and its point
+    // next to values[0] (both 0 unless it does), and how many doubles apart values q steps
+    // apart lie (0 when q = p); see orbit/rounding_period.h. Without an attracting cycle q is p.
+    bool attracting = false;
+    double multiplier = 0;
+    double cycle_point = 0;
+    std::uint64_t doubles_apart = 0;
+    std::int64_t repeat_step = 0;  // m for a cycle, the negative step when diverging; else 0
     // The values shown in the column, in step order: the cycle's (steps j .. m-1), or for
     // `none` the last floor(N/2) (steps N - floor(N/2) + 1 .. N); none when diverging.
     std::vector<double> values;
@@ -37,7 +44,7 @@ struct Orbit {
 // unless w and x0 are finite and step_limit >= 1.
 // Example: w = 1.9 from x0 = 0.5 ends in the exact cycle 0.9999999999999996,
 // 1.0000000000000004 (period 2), which is the fixed point 1 within rounding
-// (rounding_period 1).
+// (rounding_period 1, attracting with the multiplier 1 - w = -0.9, the values 6 doubles apart).
 Orbit compute_orbit(double w, double x0, std::int64_t step_limit);
 
 // The column for rate w from where its search ended (orbit_search.h): the periods, the range

@@ -37,7 +37,7 @@ std::string kind_name(OrbitKind kind) {
 }  // namespace
 
 std::string orbit_table_header() {
-    return "w,kind,period,repeat_step,x_min,x_max,lyapunov,rounding_period\n";
+    return "w,kind,period,repeat_step,x_min,x_max,lyapunov,rounding_period,attracting\n";
 }
 
 std::string orbit_table_row(const Orbit& orbit) {
@@ -49,7 +49,11 @@ std::string orbit_table_row(const Orbit& orbit) {
     } else {
         row += ",,,";
     }
-    return row + std::to_string(orbit.rounding_period) + "\n";
+    row += std::to_string(orbit.rounding_period) + ",";
+    if (orbit.kind == OrbitKind::cycle) {
+        row += orbit.attracting ? "yes" : "no";
+    }
+    return row + "\n";
 }
 
 }  // namespace cobweb

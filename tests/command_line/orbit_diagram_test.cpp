@@ -283,13 +283,14 @@ TEST_F(OrbitDiagramCommandTest, WritesThePictureAndTheTable) {
 
     const QList<QByteArray> lines = file_bytes("t.csv").split('\n');
     ASSERT_EQ(lines.size(), 18);  // header, 16 rows, and nothing after the last line's end
-    EXPECT_EQ(lines[0], "w,kind,period,repeat_step,x_min,x_max,lyapunov,rounding_period");
+    EXPECT_EQ(lines[0],
+              "w,kind,period,repeat_step,x_min,x_max,lyapunov,rounding_period,attracting");
     EXPECT_EQ(lines[17], "");
     for (int column = 0; column < 16; ++column) {
         // Column c's rate 0.5 + (c + 1/2)/16 is a double: (2c + 17)/32.
         const double w = (2 * column + 17) / 32.0;
         const QList<QByteArray> fields = lines[column + 1].split(',');
-        ASSERT_EQ(fields.size(), 8) << lines[column + 1].toStdString();
+        ASSERT_EQ(fields.size(), 9) << lines[column + 1].toStdString();
         char lyapunov[40];
         std::snprintf(lyapunov, sizeof lyapunov, "%.6f", std::log(std::fabs(1 - w)));
         EXPECT_EQ(fields[0].toDouble(), w) << column;
@@ -300,6 +301,8 @@ TEST_F(OrbitDiagramCommandTest, WritesThePictureAndTheTable) {
         EXPECT_EQ(fields[5], "1") << column;
         EXPECT_EQ(fields[6].toStdString(), lyapunov) << column;
         EXPECT_EQ(fields[7], "1") << column;
+        // For 0 < w < 2 the fixed point 1 attracts (multiplier 1 - w).
+        EXPECT_EQ(fields[8], "yes") << column;
     }
 
     // An independent decoder reads the PNG; every column is black where 1 lies (row 3 of the
@@ -355,8 +358,8 @@ TEST_F(OrbitDiagramCommandTest, OneStepLeavesColumnsWithoutRepetitionEmpty) {
     const QStringList rows =
         QString::fromUtf8(result.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(rows.size(), 17);
-    EXPECT_EQ(rows[1], "0.09375,none,0,0,,,,0");
-    EXPECT_EQ(rows[16], "2.90625,none,0,0,,,,0");
+    EXPECT_EQ(rows[1], "0.09375,none,0,0,,,,0,");
+    EXPECT_EQ(rows[16], "2.90625,none,0,0,,,,0,");
     const QImage picture(folder.filePath("o.png"));
     ASSERT_EQ(picture.size(), QSize(16, 16));
     for (int row = 0; row < 16; ++row) {
@@ -418,9 +421,10 @@ TEST_F(OrbitDiagramCommandTest, InterruptedRunStopsAndWritesNothing) {
 TEST_F(OrbitDiagramCommandTest, HelpDescribesTheOptions) {
     const ProgramResult help = run({"--help"});
     EXPECT_EQ(help.exit_code, 0);
-    for (const char* part : {"--orbit-diagram <file>", "--rates <A:B>", "--steps <N>",
-                             "--size <WxH>", "--table <file>", "default 0:3", "default 1500",
-                             "default 800x500", "rounding_period", "step limit per column, 1 to"}) {
+    for (const char* part :
+         {"--orbit-diagram <file>", "--rates <A:B>", "--steps <N>", "--size <WxH>",
+          "--table <file>", "default 0:3", "default 1500", "default 800x500", "rounding_period,",
+          "attracting (yes or no for a cycle)", "step limit per column, 1 to"}) {
         EXPECT_TRUE(help.out.contains(part)) << part;
     }
 }

@@ -24,6 +24,14 @@ void expect_same_orbit(const Orbit& a, const Orbit& b, int column) {
     EXPECT_EQ(a.kind, b.kind) << column;
     EXPECT_EQ(a.period, b.period) << column;
     EXPECT_EQ(a.rounding_period, b.rounding_period) << column;
+    EXPECT_EQ(a.attracting, b.attracting) << column;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(a.multiplier),
+              std::bit_cast<std::uint64_t>(b.multiplier))
+        << column;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(a.cycle_point),
+              std::bit_cast<std::uint64_t>(b.cycle_point))
+        << column;
+    EXPECT_EQ(a.doubles_apart, b.doubles_apart) << column;
     EXPECT_EQ(a.repeat_step, b.repeat_step) << column;
     EXPECT_EQ(a.values, b.values) << column;
     EXPECT_EQ(std::bit_cast<std::uint64_t>(a.lyapunov), std::bit_cast<std::uint64_t>(b.lyapunov))

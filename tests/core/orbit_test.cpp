@@ -44,6 +44,8 @@ TEST(Orbit, RoundingPeriodOfCyclesSplitByRounding) {
         ASSERT_EQ(orbit.kind, OrbitKind::cycle);
         EXPECT_EQ(orbit.period, c.exact_period);
         EXPECT_EQ(orbit.rounding_period, c.rounding_period);
+        EXPECT_TRUE(orbit.attracting);
+        EXPECT_EQ(orbit.doubles_apart, c.doubles_apart);
         // The split itself, from the exact map's cycle.
         const reference::ReferenceOrbit exact = reference::orbit(c.w, c.x0, 100000);
         ASSERT_EQ(exact.values.size(), static_cast<std::size_t>(c.exact_period));
@@ -149,6 +151,10 @@ TEST(Orbit, HeaderExample) {
     ASSERT_EQ(orbit.kind, OrbitKind::cycle);
     EXPECT_EQ(orbit.period, 2);
     EXPECT_EQ(orbit.rounding_period, 1);
+    EXPECT_TRUE(orbit.attracting);
+    EXPECT_EQ(orbit.multiplier, 1.0 - 1.9);  // exact in double: the operands are within 2x
+    EXPECT_EQ(orbit.cycle_point, 1.0);
+    EXPECT_EQ(orbit.doubles_apart, 6U);
     EXPECT_EQ(orbit.x_min, 0.9999999999999996);
     EXPECT_EQ(orbit.x_max, 1.0000000000000004);
 }
@@ -202,36 +208,93 @@ TEST(OrbitDescription, OneLinePerKind) {
     cycle.period = 2;
     cycle.rounding_period = 2;
     cycle.repeat_step = 41;
+    cycle.attracting = true;
+    cycle.multiplier = 0.5;
     Orbit split = cycle;
     split.period = 2;
     split.rounding_period = 1;
     split.repeat_step = 57;
-    Orbit split_four = split;
-    split_four.period = 4;
+    split.multiplier = 1 - 1.9995;
+    split.doubles_apart = 1500;
+    Orbit split_cycle = split;
+    split_cycle.period = 4;
+    split_cycle.rounding_period = 2;
+    split_cycle.multiplier = -0.99995101;
+    split_cycle.doubles_apart = 35818;
+    Orbit split_strongly = split;
+    split_strongly.multiplier = -0.3;
+    split_strongly.doubles_apart = 1;
+    Orbit repelling = cycle;
+    repelling.period = 1;
+    repelling.rounding_period = 1;
+    repelling.repeat_step = 1;
+    repelling.attracting = false;
+    repelling.multiplier = 0;
     Orbit none;
     none.kind = OrbitKind::none;
     Orbit diverges;
     diverges.kind = OrbitKind::diverges;
     diverges.repeat_step = 7;
+    const NumberFormat comma = NumberFormat::with_separator(",");
     struct Case {
+        const char* shows;
         const Orbit& orbit;
         const char* expected;
         std::int64_t step_limit = 1500;
+        NumberFormat format = {};
     };
     const Case cases[] = {
-        {cycle, "cycle of period 2, repeats at step 41"},
-        {split,
-         "cycle of period 1, repeats at step 57; in the program's arithmetic the values "
-         "alternate in their last bits, so the exact cycle has period 2"},
-        {split_four,
-         "cycle of period 1, repeats at step 57; in the program's arithmetic the values "
-         "differ in their last bits, so the exact cycle has period 4"},
-        {none, "no repetition within 1500 steps"},
-        {none, "no repetition within 1 step", 1},
-        {diverges, "diverges at step 7"},
+        {"the cycle as it is", cycle, "cycle of period 2, reached at step 41"},
+        {"a fixed point that rounding keeps swinging", split,
+         "cycle of period 1, reached at step 57 \u2014 the exact cycle of the program's "
+         "arithmetic has period 2, its values only 1500 doubles apart, kept alive by rounding "
+         "because the fixed point is only weakly attracting (multiplier -0.9995)"},
+        {"the multiplier in the reader's form", split,
+         "cycle of period 1, reached at step 57 \u2014 the exact cycle of the program's "
+         "arithmetic has period 2, its values only 1500 doubles apart, kept alive by rounding "
+         "because the fixed point is only weakly attracting (multiplier -0,9995)",
+         1500, comma},
+        {"a cycle of period 2 split into 4", split_cycle,
+         "cycle of period 2, reached at step 57 \u2014 the exact cycle of the program's "
+         "arithmetic has period 4, its values only 35818 doubles apart, kept alive by rounding "
+         "because the cycle is only weakly attracting (multiplier -0.99995)"},
+        {"a strongly attracting fixed point is not called weak", split_strongly,
+         "cycle of period 1, reached at step 57 \u2014 the exact cycle of the program's "
+         "arithmetic has period 2, its values only 1 double apart, kept alive by rounding "
+         "around the attracting fixed point (multiplier -0.3)"},
+        {"no attracting cycle near the values", repelling,
+         "cycle of period 1, reached at step 1, but not attracting: the map has no attracting "
+         "cycle near these values, so rounding made this repetition in a chaotic orbit, or the "
+         "orbit sits exactly on a cycle that does not attract"},
+        {"no repetition", none, "no repetition within 1500 steps"},
+        {"one step", none, "no repetition within 1 step", 1},
+        {"divergence", diverges, "diverges at step 7"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(describe_orbit(c.orbit, c.step_limit), c.expected);
+        EXPECT_EQ(describe_orbit(c.orbit, c.step_limit, c.format), c.expected) << c.shows;
+    }
+}
+
+// As many decimals as it takes to see how far the multiplier lies from -1 or 1, at least one.
+TEST(OrbitDescription, MultiplierText) {
+    struct Case {
+        const char* shows;
+        double multiplier;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"1 - 1.9995, just below -0.9995 in double", 1 - 1.9995, "-0.9995"},
+        {"5e-4 from 1 shows at the fourth decimal", 0.9995, "0.9995"},
+        {"4e-5 from 1 at the fifth", 1 - 4e-5, "0.99996"},
+        {"exactly 1e-3 from 1 at the third", 0.999, "0.999"},
+        {"far from 1: one decimal", -0.3, "-0.3"},
+        {"a tenth from 1 is the first decimal", 1 - 1.9, "-0.9"},
+        {"superstable", 0.0, "0.0"},
+        {"as close as double comes, 1.1e-16: the sixteenth decimal", std::nextafter(1.0, 0.0),
+         "0.9999999999999999"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(multiplier_text(c.multiplier, NumberFormat{}), c.expected) << c.shows;
     }
 }
 

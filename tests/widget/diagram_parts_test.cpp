@@ -271,6 +271,8 @@ TEST(ColumnText, LinesForEachKindOfColumn) {
     cycle.period = 4;
     cycle.rounding_period = 4;
     cycle.repeat_step = 100;
+    cycle.attracting = true;
+    cycle.multiplier = -0.5;
     cycle.values = {0.5, 1.125, 0.75, 1.25};
     cycle.shows_values = true;
     cycle.lyapunov = -0.12345678;
@@ -283,7 +285,22 @@ TEST(ColumnText, LinesForEachKindOfColumn) {
     superstable.period = 1;
     superstable.rounding_period = 1;
     superstable.values = {1};
+    superstable.cycle_point = 1;
+    superstable.multiplier = 0;
     superstable.lyapunov = -std::numeric_limits<double>::infinity();
+    // Below w = 0.5 from x0 = 0.5 rounding stops the orbit one double short of the fixed point.
+    Orbit short_of_one = superstable;
+    short_of_one.w = 0.25;
+    short_of_one.values = {0.9999999999999999};
+    short_of_one.multiplier = 0.75;
+    short_of_one.lyapunov = -0.2876820724517809;
+    Orbit swinging = short_of_one;
+    swinging.w = 1.9;
+    swinging.period = 2;
+    swinging.values = {0.9999999999999996, 1.0000000000000004};
+    swinging.multiplier = 1 - 1.9;
+    swinging.doubles_apart = 6;
+    swinging.lyapunov = -0.10536051565782628;
     Orbit chaos;
     chaos.w = 2.9;
     chaos.kind = OrbitKind::none;
@@ -302,15 +319,25 @@ TEST(ColumnText, LinesForEachKindOfColumn) {
     };
     const Case cases[] = {
         {"a short cycle lists its values", cycle, point,
-         "w = 2.5: cycle of period 4, repeats at step 100; Lyapunov exponent -0.123457; values "
+         "w = 2.5: cycle of period 4, reached at step 100; Lyapunov exponent -0.123457; values "
          "0.5; 1.125; 0.75; 1.25"},
         {"in the locale's form", cycle, comma,
-         "w = 2,5: cycle of period 4, repeats at step 100; Lyapunov exponent -0,123457; values "
+         "w = 2,5: cycle of period 4, reached at step 100; Lyapunov exponent -0,123457; values "
          "0,5; 1,125; 0,75; 1,25"},
         {"a long cycle does not", long_cycle, point,
-         "w = 2.5: cycle of period 9, repeats at step 100; Lyapunov exponent -0.123457"},
+         "w = 2.5: cycle of period 9, reached at step 100; Lyapunov exponent -0.123457"},
         {"a superstable cycle's exponent", superstable, point,
-         "w = 1: cycle of period 1, repeats at step 100; Lyapunov exponent -\u221E; values 1"},
+         "w = 1: cycle of period 1, reached at step 100; Lyapunov exponent -\u221E; values 1"},
+        {"a value rounding left short of the fixed point says what it stands for", short_of_one,
+         comma,
+         "w = 0,25: cycle of period 1, reached at step 100; Lyapunov exponent -0,287682; values "
+         "0,9999999999999999 (1 within rounding)"},
+        {"so do the values rounding keeps swinging around it", swinging, point,
+         "w = 1.9: cycle of period 1, reached at step 100 \u2014 the exact cycle of the "
+         "program's arithmetic has period 2, its values only 6 doubles apart, kept alive by "
+         "rounding because the fixed point is only weakly attracting (multiplier -0.9); "
+         "Lyapunov exponent -0.105361; values 0.9999999999999996; 1.0000000000000004 (1 within "
+         "rounding)"},
         {"no repetition", chaos, point,
          "w = 2.9: no repetition within 1500 steps; Lyapunov exponent 0.500000"},
         {"divergence has no exponent", diverging, point, "w = 3: diverges at step 7"},
