@@ -2,12 +2,13 @@
 
 #include "model/cobweb.h"
 #include "model/graph.h"
+#include "model/iterate_curve.h"
 #include "numeric/errors.h"
-#include "plot/plot_sequence.h"
 
 namespace cobweb {
 
-PlotRun run_plot(int rate_position, std::optional<int> start_position, const NumberFormat& format) {
+PlotRun run_plot(int rate_position, std::optional<int> start_position, const NumberFormat& format,
+                 std::optional<int> iterations) {
     PlotRun run;
     // The memo's text before any cobweb.
     run.history.append("History");
@@ -16,7 +17,7 @@ PlotRun run_plot(int rate_position, std::optional<int> start_position, const Num
     // so the stored rate is the bar's even when the bar does not move.
     state.stored_w = rate_from_position(rate_position);
     graph_command(state, rate_position, format);
-    plot_sequence(run.picture, state);
+    draw_graph(run.picture, state, iterations);
     if (!start_position) {
         return run;
     }

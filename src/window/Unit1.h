@@ -10,6 +10,8 @@
 //      description what it shows); m_hist shows the new lines when the handler ends.
 // Copying and saving (SaveCopyActions: context menus and keys) only read the picture and
 // m_hist; they are no commands and change nothing.
+// The iterate curve chosen in pb's menu (IterateCurveMenu) is drawn by b_graphClick after the
+// graph; the stepped cobweb (SteppedCobweb, F10 and F5) runs b_zeichne's steps one at a time.
 
 #include <QWidget>
 
@@ -28,6 +30,7 @@ class QScrollBar;
 
 namespace cobweb {
 
+class IterateCurveMenu;
 class PlotBox;
 class SaveCopyActions;
 
@@ -74,6 +77,7 @@ private:
     QPushButton* b_end = nullptr;
 
     SaveCopyActions* save_copy_ = nullptr;
+    IterateCurveMenu* iterate_curve_ = nullptr;
 
     ErrorReporter report_;
     PlotState state_;

@@ -23,10 +23,16 @@ public:
     // The cobweb that started last ended as `end`. Until then it counts as cut short by an
     // error: what it drew stays on the plot.
     void cobweb_ended(CobwebEnd end);
+    // The cobweb that started last is drawn step by step and stands at step `steps` (a stepped
+    // run that has not ended, or was left before its end); cobweb_cut_short() says that its
+    // last step stopped with an error.
+    void cobweb_stepped(int steps);
+    void cobweb_cut_short();
 
     // "Nothing drawn yet"; "Curve for w = 2.900"; with a cobweb over the curve
     // "Curve for w = 2.900 and cobweb from x0 = 0.50, " and how it ended ("repetition at
-    // step 41", "stopped after 1500 steps", "cut short by an error"); "and cobweb for
+    // step 41", "stopped after 1500 steps", "cut short by an error", "drawn step by step to
+    // step 7"); "and cobweb for
     // w = 2.800 from ..." when the cobweb's rate is not the curve's; "and 3 cobwebs, the last
     // from ..." when several are drawn over each other. Numbers are rounded as the bars'
     // labels round them, to the bar's decimals, and written in `format`.
@@ -37,6 +43,7 @@ private:
         double w;
         double x0;
         std::optional<CobwebEnd> end;
+        std::optional<int> stepped_to;
     };
 
     std::string cobweb_text(const NumberFormat& format) const;
