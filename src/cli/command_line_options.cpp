@@ -36,8 +36,9 @@ const QString description = QStringLiteral(
     "at the bottom to 4/3 at the top, and with --table lists each column as CSV: w, kind\n"
     "(cycle, none, diverges), period, repeat_step, x_min, x_max, lyapunov, rounding_period.\n"
     "Its rates and start take any number of digits and are rounded to the nearest double.\n"
-    "It does not go with --rate, --picture or --history. Ctrl+C (or SIGTERM, SIGHUP) stops\n"
-    "it: nothing is written, and the exit status is 128 + the signal's number.\n"
+    "It does not go with --rate, --picture, --history or --iterate. Ctrl+C (or SIGTERM,\n"
+    "SIGHUP) stops it: nothing is written, and the exit status is 128 + the signal's\n"
+    "number.\n"
     "\n"
     "Example: cobweb --orbit-diagram orbits.png --rates 2.8:3 --table orbits.csv");
 

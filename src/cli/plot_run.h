@@ -29,4 +29,10 @@ PlotRun run_plot(int rate_position, std::optional<int> start_position,
                  const NumberFormat& format = NumberFormat{},
                  std::optional<int> iterations = std::nullopt);
 
+// The same run drawn on any surface, its lines written to `history` (which starts with
+// "History"); returns the message of the arithmetic error that stopped the cobweb, if one did.
+std::optional<std::string> draw_plot_run(Surface& surface, HistoryList& history, int rate_position,
+                                         std::optional<int> start_position,
+                                         const NumberFormat& format, std::optional<int> iterations);
+
 }  // namespace cobweb

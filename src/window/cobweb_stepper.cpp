@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTimer>
@@ -42,7 +43,11 @@ std::optional<QPoint> marker_at(std::optional<PixelPoint> point) {
 SteppedCobweb::SteppedCobweb(const Form& form, ErrorReporter report)
     : QObject(&form.form), form_(form), report_(std::move(report)), timer_(new QTimer(this)) {
     timer_->setInterval(1000 / steps_per_second_);
-    connect(timer_, &QTimer::timeout, this, [this] { run_guarded([this] { step(); }, report_); });
+    connect(timer_, &QTimer::timeout, this,
+            [this] { run_guarded([this] { play_step(); }, report_); });
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    form.pb.addAction(separator);
     form.pb.addAction(add_action("step_cobweb", QStringLiteral("Step Cobweb"),
                                  QKeySequence(Qt::Key_F10), &SteppedCobweb::step));
     form.pb.addAction(add_action("play_cobweb", QStringLiteral("Play Cobweb"),
@@ -129,6 +134,15 @@ void SteppedCobweb::show_step() {
     }
     form_.pb.update();
     form_.describe();
+}
+
+void SteppedCobweb::play_step() {
+    // No step behind a modal box or dialog: the user is answering it, and b_zeichne's error box
+    // opens while its run is still drawn, before its click ends the stepped run.
+    if (QApplication::activeModalWidget() != nullptr) {
+        return;
+    }
+    step();
 }
 
 void SteppedCobweb::toggle_play() {

@@ -77,6 +77,7 @@ private:
     void add_speed_menu();
     void set_speed(int steps_per_second);
     void show_step();
+    void play_step();
 
     Form form_;
     ErrorReporter report_;

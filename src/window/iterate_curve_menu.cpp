@@ -43,6 +43,9 @@ IterateCurveMenu::IterateCurveMenu(const Form& form) : QObject(&form.form), form
         connect(action, &QAction::triggered, this,
                 [this, iterations = entry.iterations] { choose(iterations); });
     }
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    form.pb.addAction(separator);
     form.pb.addAction(menu->menuAction());
 }
 
