@@ -201,7 +201,7 @@ void TForm1::b_graphClick() {
     const RepaintWhenDone repaint(*pb, [this] { describe_plot(); });
     b_graph->setText(QString::fromStdString(graph_command(state_, sb_x->value(), number_format_)));
     draw_graph(picture_, state_, iterate_curve_->iterations());
-    plot_description_.curve_drawn(rate_from_position(sb_x->value()));
+    plot_description_.curve_drawn(rate_from_position(sb_x->value()), iterate_curve_->iterations());
 }
 
 void TForm1::sb_startxChange() {

@@ -28,8 +28,9 @@ std::string end_text(const std::optional<CobwebEnd>& end, std::optional<int> ste
 
 }  // namespace
 
-void PlotDescription::curve_drawn(double w) {
+void PlotDescription::curve_drawn(double w, std::optional<int> iterations) {
     curve_w_ = w;
+    iterations_ = iterations;
     cobwebs_ = 0;
 }
 
@@ -62,6 +63,9 @@ std::string PlotDescription::text(const NumberFormat& format) const {
         return "Nothing drawn yet";
     }
     std::string text = "Curve for w = " + rate_text(*curve_w_, format);
+    if (iterations_) {
+        text += " with its iterate f^" + int_text(*iterations_);
+    }
     if (cobwebs_ > 0) {
         text += cobweb_text(format);
     }

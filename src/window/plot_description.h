@@ -16,7 +16,8 @@ namespace cobweb {
 class PlotDescription {
 public:
     // The graph command drew the curve for the rate w on a fresh plot: earlier cobwebs are gone.
-    void curve_drawn(double w);
+    // With `iterations` K it drew the iterate curve f^K over it too.
+    void curve_drawn(double w, std::optional<int> iterations = std::nullopt);
     // The cobweb command starts drawing with the rate w from the start value x0, over what is
     // there. Before any curve the command draws nothing, so this changes nothing then.
     void cobweb_started(double w, double x0);
@@ -29,7 +30,8 @@ public:
     void cobweb_stepped(int steps);
     void cobweb_cut_short();
 
-    // "Nothing drawn yet"; "Curve for w = 2.900"; with a cobweb over the curve
+    // "Nothing drawn yet"; "Curve for w = 2.900"; "Curve for w = 2.400 with its iterate f^2";
+    // with a cobweb over the curve
     // "Curve for w = 2.900 and cobweb from x0 = 0.50, " and how it ended ("repetition at
     // step 41", "stopped after 1500 steps", "cut short by an error", "drawn step by step to
     // step 7"); "and cobweb for
@@ -49,6 +51,7 @@ private:
     std::string cobweb_text(const NumberFormat& format) const;
 
     std::optional<double> curve_w_;
+    std::optional<int> iterations_;
     int cobwebs_ = 0;
     Cobweb last_{};
 };

@@ -59,6 +59,14 @@ const DescriptionCase cases[] = {
      {},
      "Curve for w = 2.900 and 2 cobwebs, the last for w = 2.895 from x0 = 0.00, "
      "repetition at step 1"},
+    {"an iterate curve over the graph",
+     [](PlotDescription& plot) {
+         plot.curve_drawn(2.4, 2);
+         plot.cobweb_started(2.4, 0.3);
+         plot.cobweb_ended({57, true});
+     },
+     {},
+     "Curve for w = 2.400 with its iterate f^2 and cobweb from x0 = 0.30, repetition at step 57"},
     {"a stepped cobweb tells its step, also when a bar left it there",
      [](PlotDescription& plot) {
          plot.curve_drawn(2.5);
