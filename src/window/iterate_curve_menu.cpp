@@ -33,8 +33,9 @@ IterateCurveMenu::IterateCurveMenu(const Form& form) : QObject(&form.form), form
         {"iterate_4", QStringLiteral("f⁴"), 4},
         {"iterate_8", QStringLiteral("f⁸"), 8},
     };
+    // The counts offered lie within those the core draws (and the command line takes).
+    static_assert(iterate_curve_min <= 2 && 8 <= iterate_curve_max);
     for (const Entry& entry : entries) {
-        static_assert(iterate_curve_min <= 2 && 8 <= iterate_curve_max);
         QAction* action = menu->addAction(entry.text);
         action->setObjectName(QString::fromLatin1(entry.name));
         action->setCheckable(true);
