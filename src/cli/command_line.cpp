@@ -95,8 +95,8 @@ int plot_into_files(const PlotRequest& request) {
         print_error(*error);
         return 2;
     }
-    const PlotRun run =
-        run_plot(request.rate_position, request.start_position, system_number_format());
+    const PlotRun run = run_plot(request.rate_position, request.start_position,
+                                 system_number_format(), request.iterations);
     const QByteArray picture =
         request.picture_path.isEmpty() ? QByteArray() : png_bytes(run.picture);
     if (std::optional<QString> error = outputs.write(picture, history_text(history_lines(run)))) {

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "cli/bar_value.h"
+#include "cli/iterate_option.h"
 #include "orbit/diagram.h"
 
 namespace cobweb {
@@ -25,14 +26,21 @@ const QString description = QStringLiteral(
     "\n"
     "Example: cobweb --rate 2.9 --start 0.5 --picture cobweb.png --history cobweb.txt\n"
     "\n"
+    "With --iterate K the picture also shows the iterate curve f^K, K steps of the map at\n"
+    "each x, drawn over the graph and under the cobweb: where it crosses the diagonal lie\n"
+    "the points of the cycles of length K.\n"
+    "\n"
+    "Example: cobweb --rate 2.4 --start 0.3 --iterate 2 --picture f2.png\n"
+    "\n"
     "With --orbit-diagram it draws the orbit diagram instead: for each column's rate w the\n"
     "values where the orbit from x0 ends (its cycle, or the last half of its steps), x from 0\n"
     "at the bottom to 4/3 at the top, and with --table lists each column as CSV: w, kind\n"
     "(cycle, none, diverges), period, repeat_step, x_min, x_max, lyapunov, rounding_period,\n"
     "attracting (yes or no for a cycle).\n"
     "Its rates and start take any number of digits and are rounded to the nearest double.\n"
-    "It does not go with --rate, --picture or --history. Ctrl+C (or SIGTERM, SIGHUP) stops\n"
-    "it: nothing is written, and the exit status is 128 + the signal's number.\n"
+    "It does not go with --rate, --picture, --history or --iterate. Ctrl+C (or SIGTERM,\n"
+    "SIGHUP) stops it: nothing is written, and the exit status is 128 + the signal's\n"
+    "number.\n"
     "\n"
     "Example: cobweb --orbit-diagram orbits.png --rates 2.8:3 --table orbits.csv");
 
@@ -54,6 +62,10 @@ struct Options {
                                QStringLiteral("Writes the history's lines as UTF-8 text to "
                                               "<file>; - writes them to standard output."),
                                QStringLiteral("file")};
+    QCommandLineOption iterate{QStringLiteral("iterate"),
+                               QStringLiteral("Draws the iterate curve f^K, K = 2 to 8, over the "
+                                              "graph into --picture."),
+                               QStringLiteral("K")};
     QCommandLineOption orbit_diagram{QStringLiteral("orbit-diagram"),
                                      QStringLiteral("Draws the orbit diagram and writes it as PNG "
                                                     "to <file>."),
@@ -78,8 +90,9 @@ struct Options {
                                             "- writes them to standard output."),
                              QStringLiteral("file")};
 
-    std::array<const QCommandLineOption*, 9> all() const {
-        return {&rate, &start, &picture, &history, &orbit_diagram, &rates, &steps, &size, &table};
+    std::array<const QCommandLineOption*, 10> all() const {
+        return {&rate,          &start, &picture, &history, &iterate,
+                &orbit_diagram, &rates, &steps,   &size,    &table};
     }
 };
 
@@ -139,7 +152,7 @@ QString given(const QCommandLineParser& parser, const QCommandLineOption& option
 
 ParsedArguments orbit_diagram_request(const QCommandLineParser& parser, const Options& options) {
     for (const QCommandLineOption* cobweb_option :
-         {&options.rate, &options.picture, &options.history}) {
+         {&options.rate, &options.picture, &options.history, &options.iterate}) {
         if (parser.isSet(*cobweb_option)) {
             return refused(option_name(*cobweb_option) +
                            QStringLiteral(" does not go with --orbit-diagram"));
@@ -184,6 +197,16 @@ ParsedArguments plot_request(const QCommandLineParser& parser, const Options& op
             return refused(start.error);
         }
         parsed.request.start_position = start.position;
+    }
+    if (parser.isSet(options.iterate)) {
+        if (!parser.isSet(options.picture)) {
+            return refused(QStringLiteral("--iterate needs --picture"));
+        }
+        const IterateOption iterate = read_iterate_option(parser.value(options.iterate));
+        if (!iterate.iterations) {
+            return refused(iterate.error);
+        }
+        parsed.request.iterations = iterate.iterations;
     }
     parsed.request.picture_path = parser.value(options.picture);
     parsed.request.history_path = parser.value(options.history);

@@ -12,6 +12,8 @@ namespace cobweb {
 struct PlotRequest {
     int rate_position = 0;
     std::optional<int> start_position;
+    // The iterate curve f^K drawn over the graph; none when not given.
+    std::optional<int> iterations;
     QString picture_path;  // empty: no picture
     QString history_path;  // empty: no history; "-": standard output
 };
@@ -29,8 +31,8 @@ struct ParsedArguments {
 // missing or repeated values, values no bar can show, --start without --rate, and a request
 // that writes nothing. Example: {"cobweb", "--rate", "2.9", "--picture", "a.png"} asks for a
 // plot with rate position 580 and no cobweb. The orbit diagram's options go only with
-// --orbit-diagram, the cobweb's (--rate, --picture, --history) only without it; --start is
-// the start of either.
+// --orbit-diagram, the cobweb's (--rate, --picture, --history, --iterate) only without it; --start
+// is the start of either.
 ParsedArguments parse_arguments(const QStringList& arguments);
 
 }  // namespace cobweb

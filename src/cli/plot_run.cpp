@@ -2,30 +2,40 @@
 
 #include "model/cobweb.h"
 #include "model/graph.h"
+#include "model/iterate_curve.h"
 #include "numeric/errors.h"
-#include "plot/plot_sequence.h"
 
 namespace cobweb {
 
-PlotRun run_plot(int rate_position, std::optional<int> start_position, const NumberFormat& format) {
+PlotRun run_plot(int rate_position, std::optional<int> start_position, const NumberFormat& format,
+                 std::optional<int> iterations) {
     PlotRun run;
+    run.error =
+        draw_plot_run(run.picture, run.history, rate_position, start_position, format, iterations);
+    return run;
+}
+
+std::optional<std::string> draw_plot_run(Surface& surface, HistoryList& history, int rate_position,
+                                         std::optional<int> start_position,
+                                         const NumberFormat& format,
+                                         std::optional<int> iterations) {
     // The memo's text before any cobweb.
-    run.history.append("History");
+    history.append("History");
     PlotState state;
     // The rate bar's change handler; the window has run it for the bar's position at start-up,
     // so the stored rate is the bar's even when the bar does not move.
     state.stored_w = rate_from_position(rate_position);
     graph_command(state, rate_position, format);
-    plot_sequence(run.picture, state);
+    draw_graph(surface, state, iterations);
     if (!start_position) {
-        return run;
+        return std::nullopt;
     }
     try {
-        cobweb_command(state, *start_position, run.picture, run.history, format);
+        cobweb_command(state, *start_position, surface, history, format);
     } catch (const EMathError& error) {
-        run.error = error.what();
+        return error.what();
     }
-    return run;
+    return std::nullopt;
 }
 
 }  // namespace cobweb

@@ -1,25 +1,13 @@
 #pragma once
 // The cobweb command: iterate the growth map, draw each step, write its history.
 
+#include "model/cobweb_stepper.h"
 #include "model/history_list.h"
 #include "model/plot_state.h"
 #include "plot/surface.h"
 #include "text/number_format.h"
 
 namespace cobweb {
-
-struct TTracePoint {
-    double x;
-    double y;
-};
-
-// How a cobweb run ended: after `steps` steps, with a repetition at the last of them or, when
-// `repeated` is false, at the end of the array (1500 steps). A repetition at step 1500 is both
-// and says repeated.
-struct CobwebEnd {
-    int steps;
-    bool repeated;
-};
 
 // Clears the history, writes "History", and iterates x -> growth(x) from
 // x0 = start_position / 100. Each step draws a white vertical stroke to the curve and a
@@ -32,6 +20,7 @@ struct CobwebEnd {
 // and written stays.
 // The step lines' numbers are written in `format`. Returns how the run ended: from x0 = 1 with any
 // rate it is {2, true}, as step 2 meets the point (1, 1) of step 1 again.
+// It runs a CobwebStepper (cobweb_stepper.h) to its end.
 CobwebEnd cobweb_command(const PlotState& state, int start_position, Surface& surface,
                          HistoryList& history, const NumberFormat& format = NumberFormat{});
 

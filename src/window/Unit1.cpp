@@ -11,13 +11,15 @@
 #include "model/bar_scale.h"
 #include "model/cobweb.h"
 #include "model/graph.h"
+#include "model/iterate_curve.h"
 #include "output/locale_number_format.h"
-#include "plot/plot_sequence.h"
 #include "text/number_text.h"
 #include "widgets/guarded_handler.h"
 #include "widgets/window_icon.h"
+#include "window/cobweb_stepper.h"
 #include "window/command_button.h"
 #include "window/control_descriptions.h"
+#include "window/iterate_curve_menu.h"
 #include "window/memo_history.h"
 #include "window/orbit_diagram_opener.h"
 #include "window/plot_box.h"
@@ -123,6 +125,10 @@ TForm1::TForm1(ErrorReporter report, QWidget* parent)
     connect_handlers();
     add_save_copy_actions();
     new OrbitDiagramOpener({*this, *pb, *sb_x, *sb_startx}, report_);
+    iterate_curve_ = new IterateCurveMenu({*this, *pb, *b_graph, state_});
+    new SteppedCobweb({*this, *pb, *b_graph, *b_zeichne, *sb_x, *sb_startx, *m_hist, state_,
+                       picture_, number_format_, plot_description_, [this] { describe_plot(); }},
+                      report_);
     // The labels and the stored rate start out as if both bars had just been moved to their
     // initial positions: the cobweb then iterates the same map the graph draws.
     sb_xChange();
@@ -193,8 +199,8 @@ void TForm1::sb_xChange() {
 void TForm1::b_graphClick() {
     const RepaintWhenDone repaint(*pb, [this] { describe_plot(); });
     b_graph->setText(QString::fromStdString(graph_command(state_, sb_x->value(), number_format_)));
-    plot_sequence(picture_, state_);
-    plot_description_.curve_drawn(rate_from_position(sb_x->value()));
+    draw_graph(picture_, state_, iterate_curve_->iterations());
+    plot_description_.curve_drawn(rate_from_position(sb_x->value()), iterate_curve_->iterations());
 }
 
 void TForm1::sb_startxChange() {

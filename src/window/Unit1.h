@@ -24,6 +24,9 @@
 //   b_end                ends the program
 //   sb_xChange, b_graphClick, ...  the handlers: the control's name and its event
 // The texts the window writes in German are in numeric/verbatim_texts.h.
+//
+// The iterate curve chosen in pb's menu (IterateCurveMenu) is drawn by b_graphClick after the
+// graph; the stepped cobweb (SteppedCobweb, F10 and F5) runs b_zeichne's steps one at a time.
 
 #include <QWidget>
 
@@ -42,6 +45,7 @@ class QScrollBar;
 
 namespace cobweb {
 
+class IterateCurveMenu;
 class PlotBox;
 class SaveCopyActions;
 
@@ -88,6 +92,7 @@ private:
     QPushButton* b_end = nullptr;
 
     SaveCopyActions* save_copy_ = nullptr;
+    IterateCurveMenu* iterate_curve_ = nullptr;
 
     ErrorReporter report_;
     PlotState state_;

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include "plot/colors.h"
+
 namespace cobweb {
 namespace {
 
@@ -40,6 +42,20 @@ void PlotBox::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QRect(0, 0, width, height), image);
+    if (marker_) {
+        // Wide enough to be found at a glance, small enough to leave the strokes beside it seen.
+        constexpr int ring_radius = 4;
+        painter.setPen(QColor::fromRgb(clWhite));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(*marker_, ring_radius, ring_radius);
+    }
+}
+
+void PlotBox::set_marker(std::optional<QPoint> pixel) {
+    if (pixel != marker_) {
+        marker_ = pixel;
+        update();
+    }
 }
 
 }  // namespace cobweb

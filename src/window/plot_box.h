@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPoint>
 #include <QWidget>
+#include <optional>
 
 #include "plot/raster_surface.h"
 
@@ -15,11 +17,18 @@ class PlotBox : public QWidget {
 public:
     PlotBox(const RasterSurface& picture, QWidget* parent);
 
+    // A small ring in the cobweb's colour around this pixel of the picture, drawn over it on
+    // the screen only (the picture itself, and so every copy and saved file, never has it);
+    // none when not given. Marks where a stepped cobweb's last step met the curve.
+    void set_marker(std::optional<QPoint> pixel);
+    std::optional<QPoint> marker() const { return marker_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     const RasterSurface& picture_;
+    std::optional<QPoint> marker_;
 };
 
 }  // namespace cobweb

@@ -15,9 +15,10 @@ std::string start_text(double x0, const NumberFormat& format) {
     return fixed_text(x0, 4, start_bar_scale.decimals, format);
 }
 
-std::string end_text(const std::optional<CobwebEnd>& end) {
+std::string end_text(const std::optional<CobwebEnd>& end, std::optional<int> stepped_to) {
     if (!end.has_value()) {
-        return "cut short by an error";
+        return stepped_to ? "drawn step by step to step " + int_text(*stepped_to)
+                          : "cut short by an error";
     }
     if (end->repeated) {
         return "repetition at step " + int_text(end->steps);
@@ -27,8 +28,9 @@ std::string end_text(const std::optional<CobwebEnd>& end) {
 
 }  // namespace
 
-void PlotDescription::curve_drawn(double w) {
+void PlotDescription::curve_drawn(double w, std::optional<int> iterations) {
     curve_w_ = w;
+    iterations_ = iterations;
     cobwebs_ = 0;
 }
 
@@ -37,7 +39,7 @@ void PlotDescription::cobweb_started(double w, double x0) {
         return;
     }
     ++cobwebs_;
-    last_ = {w, x0, std::nullopt};
+    last_ = {w, x0, std::nullopt, std::nullopt};
 }
 
 void PlotDescription::cobweb_ended(CobwebEnd end) {
@@ -46,11 +48,24 @@ void PlotDescription::cobweb_ended(CobwebEnd end) {
     }
 }
 
+void PlotDescription::cobweb_stepped(int steps) {
+    if (cobwebs_ > 0) {
+        last_.stepped_to = steps;
+    }
+}
+
+void PlotDescription::cobweb_cut_short() {
+    last_.stepped_to.reset();
+}
+
 std::string PlotDescription::text(const NumberFormat& format) const {
     if (!curve_w_.has_value()) {
         return "Nothing drawn yet";
     }
     std::string text = "Curve for w = " + rate_text(*curve_w_, format);
+    if (iterations_) {
+        text += " with its iterate f^" + int_text(*iterations_);
+    }
     if (cobwebs_ > 0) {
         text += cobweb_text(format);
     }
@@ -66,7 +81,8 @@ std::string PlotDescription::cobweb_text(const NumberFormat& format) const {
     if (last_.w != *curve_w_) {
         text += " for w = " + rate_text(last_.w, format);
     }
-    return text + " from x0 = " + start_text(last_.x0, format) + ", " + end_text(last_.end);
+    return text + " from x0 = " + start_text(last_.x0, format) + ", " +
+           end_text(last_.end, last_.stepped_to);
 }
 
 }  // namespace cobweb

@@ -15,6 +15,7 @@
 
 #include "cli/bar_value.h"
 #include "cli/command_line_options.h"
+#include "model/iterate_curve.h"
 
 namespace cobweb {
 namespace {
@@ -130,6 +131,11 @@ void check_parsed(const ParsedArguments& parsed, const QStringList& arguments) {
                     "a plot writes something", shown);
             require(request.picture_path != QStringLiteral("-"),
                     "the picture never goes to standard output", shown);
+            require(!request.iterations || (*request.iterations >= iterate_curve_min &&
+                                            *request.iterations <= iterate_curve_max),
+                    "the iterate curve's count lies in its bounds", shown);
+            require(!request.iterations || !request.picture_path.isEmpty(),
+                    "an iterate curve goes into a picture", shown);
             break;
         }
         case ParsedArguments::Kind::orbit_diagram: {

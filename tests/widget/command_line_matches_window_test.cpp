@@ -1,6 +1,7 @@
 // The command line and the window, given the same bar positions, must produce the same
 // picture bit for bit and the same history line for line.
 
+#include <QAction>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -60,6 +61,27 @@ TEST_F(CommandLineMatchesWindowTest, SamePictureAndHistoryAsTheWindow) {
         QFile picture_file(folder.filePath("p.png"));
         ASSERT_TRUE(picture_file.open(QIODevice::ReadOnly)) << c.what;
         EXPECT_EQ(picture_file.readAll(), png_bytes(form->picture())) << c.what;
+    }
+}
+
+TEST_F(CommandLineMatchesWindowTest, IterateCurveAsTheMenuDrawsIt) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const int k : {2, 3, 4, 8}) {
+        open_form([this](const QString& message) { errors.append(message); });
+        form->findChild<QAction*>(QStringLiteral("iterate_%1").arg(k))->trigger();
+        bar("sb_x")->setValue(590);
+        click("b_graph");
+        bar("sb_startx")->setValue(40);
+        click("b_zeichne");
+        const testing::ProgramResult result =
+            testing::run_program({"--rate", "2.95", "--start", "0.4", "--iterate",
+                                  QString::number(k), "--picture", "p.png"},
+                                 folder.path());
+        EXPECT_EQ(result.exit_code, 0) << result.error.toStdString();
+        QFile picture_file(folder.filePath("p.png"));
+        ASSERT_TRUE(picture_file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(picture_file.readAll(), png_bytes(form->picture())) << "f^" << k;
     }
 }
 

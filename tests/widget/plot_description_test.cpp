@@ -59,6 +59,41 @@ const DescriptionCase cases[] = {
      {},
      "Curve for w = 2.900 and 2 cobwebs, the last for w = 2.895 from x0 = 0.00, "
      "repetition at step 1"},
+    {"an iterate curve over the graph",
+     [](PlotDescription& plot) {
+         plot.curve_drawn(2.4, 2);
+         plot.cobweb_started(2.4, 0.3);
+         plot.cobweb_ended({57, true});
+     },
+     {},
+     "Curve for w = 2.400 with its iterate f^2 and cobweb from x0 = 0.30, repetition at step 57"},
+    {"a stepped cobweb tells its step, also when a bar left it there",
+     [](PlotDescription& plot) {
+         plot.curve_drawn(2.5);
+         plot.cobweb_started(2.5, 0.3);
+         plot.cobweb_stepped(1);
+         plot.cobweb_stepped(12);
+     },
+     {},
+     "Curve for w = 2.500 and cobweb from x0 = 0.30, drawn step by step to step 12"},
+    {"a stepped cobweb whose step failed is cut short",
+     [](PlotDescription& plot) {
+         plot.curve_drawn(3.0);
+         plot.cobweb_started(3.0, 2.0);
+         plot.cobweb_stepped(4);
+         plot.cobweb_cut_short();
+     },
+     {},
+     "Curve for w = 3.000 and cobweb from x0 = 2.00, cut short by an error"},
+    {"a stepped cobweb that reached its end says how",
+     [](PlotDescription& plot) {
+         plot.curve_drawn(2.5);
+         plot.cobweb_started(2.5, 0.3);
+         plot.cobweb_stepped(56);
+         plot.cobweb_ended({57, true});
+     },
+     {},
+     "Curve for w = 2.500 and cobweb from x0 = 0.30, repetition at step 57"},
     {"a new curve clears the cobwebs",
      [](PlotDescription& plot) {
          plot.curve_drawn(2.9);

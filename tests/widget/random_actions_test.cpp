@@ -1,6 +1,8 @@
 // Thousands of seeded random user actions on one window and its orbit diagram, each followed
-// by a check of everything the window shows against the core computed on its own.
+// by a check of everything the window shows against the core computed on its own. Among them
+// the cobweb step by step and played, and the iterate curve's menu.
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -15,11 +17,14 @@
 #include "form_fixture.h"
 #include "menu_file_helpers.h"
 #include "model/graph.h"
+#include "model/iterate_curve.h"
 #include "model/plot_state.h"
 #include "orbit/orbit_table.h"
 #include "output/png_file.h"
 #include "support/test_support.h"
 #include "text/number_text.h"
+#include "window/cobweb_stepper.h"
+#include "window/picture_image.h"
 
 namespace cobweb {
 namespace {
@@ -45,6 +50,87 @@ protected:
         click("b_graph");
         EXPECT_EQ(button("b_graph")->text(), QString::fromStdString(caption));
         EXPECT_EQ(form->plot_state().scale_units, expected_state.scale_units);
+        check_graph_picture();
+    }
+
+    // The picture right after a graph: the graph and the chosen iterate curve, as the core
+    // draws them.
+    void check_graph_picture() {
+        PlotState state;
+        state.stored_w = form->plot_state().stored_w;
+        graph_command(state, bar("sb_x")->value());
+        RasterSurface expected;
+        draw_graph(expected, state, iterations_);
+        EXPECT_TRUE(picture_image(form->picture()) == picture_image(expected))
+            << "graph at " << bar("sb_x")->value() << " with f^" << iterations_.value_or(1);
+    }
+
+    void choose_iterate_curve() {
+        static const std::optional<int> choices[] = {std::nullopt, 2, 3, 4, 8};
+        const std::optional<int> choice = choices[pick(0, 4)];
+        const QString name =
+            choice ? QStringLiteral("iterate_%1").arg(*choice) : QStringLiteral("iterate_none");
+        const bool graph_shown = form->plot_state().scale_units != 0;
+        const QImage before = picture_image(form->picture());
+        form->findChild<QAction*>(name)->trigger();
+        iterations_ = choice;
+        if (graph_shown) {
+            check_graph_picture();
+        } else {
+            EXPECT_TRUE(picture_image(form->picture()) == before) << "no graph to redraw";
+        }
+    }
+
+    SteppedCobweb& stepper() const { return *form->findChild<SteppedCobweb*>(); }
+
+    void press_window_key(Qt::Key key) {
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        QTest::keyClick(QApplication::focusWidget(), key);
+    }
+
+    // F10, or F5 twice (play, then pause): either way the run goes on by one step or more.
+    void step_cobweb(bool play) {
+        const qsizetype errors_before = errors.size();
+        if (!stepper().running()) {
+            stepped_ = reference_cobweb(form->plot_state(), bar("sb_startx")->value());
+        }
+        if (play) {
+            static const int speeds[] = {2, 10, 50};
+            form->findChild<QAction*>(QStringLiteral("play_speed_%1").arg(speeds[pick(0, 2)]))
+                ->trigger();
+            press_window_key(Qt::Key_F5);
+            if (stepper().playing()) {
+                press_window_key(Qt::Key_F5);
+            }
+            EXPECT_FALSE(stepper().playing());
+        } else {
+            press_window_key(Qt::Key_F10);
+        }
+        check_stepped_run(errors_before);
+    }
+
+    // A run that goes on shows a beginning of the whole run's lines; one that ended shows all
+    // of them and its error, if it had one.
+    void check_stepped_run(qsizetype errors_before) {
+        if (stepper().running()) {
+            const QStringList lines = history();
+            EXPECT_EQ(lines, stepped_.lines.mid(0, lines.size()));
+            EXPECT_LT(lines.size(), stepped_.lines.size());
+            EXPECT_EQ(errors.size(), errors_before);
+            last_run_failed_ = false;
+            run_left_open_ = true;
+            return;
+        }
+        run_left_open_ = false;
+        EXPECT_EQ(history(), stepped_.lines);
+        if (stepped_.error.isEmpty()) {
+            EXPECT_EQ(errors.size(), errors_before);
+        } else {
+            ASSERT_EQ(errors.size(), errors_before + 1);
+            EXPECT_EQ(errors.back(), stepped_.error);
+        }
+        last_run_failed_ = !stepped_.error.isEmpty();
     }
 
     void cobweb() {
@@ -60,6 +146,7 @@ protected:
             EXPECT_EQ(errors.back(), expected.error);
         }
         last_run_failed_ = !expected.error.isEmpty();
+        run_left_open_ = false;
     }
 
     void act() {
@@ -68,14 +155,22 @@ protected:
             // A fresh window has no scale yet: its first cobweb divides by zero.
             open_form([this](const QString& message) { errors.append(message); });
             last_run_failed_ = false;
-        } else if (roll <= 25) {
+            run_left_open_ = false;
+            iterations_.reset();
+        } else if (roll <= 22) {
             move_bar("sb_x");
-        } else if (roll <= 55) {
+        } else if (roll <= 48) {
             move_bar("sb_startx");
-        } else if (roll <= 70) {
+        } else if (roll <= 60) {
             graph();
-        } else if (roll <= 91) {
+        } else if (roll <= 76) {
             cobweb();
+        } else if (roll <= 86) {
+            step_cobweb(false);
+        } else if (roll <= 88) {
+            step_cobweb(true);
+        } else if (roll <= 91) {
+            choose_iterate_curve();
         } else {
             diagram_action();
         }
@@ -226,7 +321,7 @@ protected:
             ASSERT_EQ(match.captured(1).toInt(), step) << lines[index].toStdString();
         }
         QStringList closing = lines.mid(index);
-        if (lines.size() == 1 || last_run_failed_) {
+        if (lines.size() == 1 || last_run_failed_ || run_left_open_) {
             EXPECT_TRUE(closing.isEmpty());
             return;
         }
@@ -243,6 +338,11 @@ protected:
 
     std::mt19937 random_;
     bool last_run_failed_ = false;
+    std::optional<int> iterations_;  // the iterate curve chosen in this window
+    ReferenceRun stepped_;           // the whole run of the stepped cobweb that goes on
+    // The history shows a stepped run that has not reached its end: it may still go on, or a
+    // bar or button has left it where it stood.
+    bool run_left_open_ = false;
     QTemporaryDir folder_;
 };
 
