@@ -17,6 +17,7 @@
 #include "diagram_window/diagram_canvas.h"
 #include "diagram_window/diagram_save_actions.h"
 #include "diagram_window/lyapunov_strip.h"
+#include "help_window/help_action.h"
 #include "model/plot_state.h"
 #include "output/locale_number_format.h"
 #include "widgets/guarded_handler.h"
@@ -80,6 +81,7 @@ OrbitDiagramWindow::OrbitDiagramWindow(ErrorReporter report, RateBarMover move_r
         *this, *canvas_, {[this] { return finished_result(); }, [this] { return start_position_; }},
         report_);
     canvas_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    add_help_action(*this, *canvas_, report_);
     update_text_line();
     resize(initial_size(sizeHint()));
 }

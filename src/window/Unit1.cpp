@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "help_window/help_action.h"
 #include "model/bar_scale.h"
 #include "model/cobweb.h"
 #include "model/graph.h"
@@ -123,6 +124,7 @@ TForm1::TForm1(ErrorReporter report, QWidget* parent)
     connect_handlers();
     add_save_copy_actions();
     new OrbitDiagramOpener({*this, *pb, *sb_x, *sb_startx}, report_);
+    add_help_action(*this, *pb, report_);
     // The labels and the stored rate start out as if both bars had just been moved to their
     // initial positions: the cobweb then iterates the same map the graph draws.
     sb_xChange();
