@@ -28,6 +28,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     browser_->setAccessibleDescription(
         QStringLiteral("What the program's windows show, their menus and keys, and about it"));
     browser_->setFrameShape(QFrame::NoFrame);
+    // Without a frame, the text needs room of its own from the window's edges.
+    browser_->document()->setDocumentMargin(12);
     browser_->setOpenExternalLinks(true);
     browser_->setMarkdown(help_markdown());
 
