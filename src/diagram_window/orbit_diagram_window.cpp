@@ -17,6 +17,7 @@
 #include "diagram_window/diagram_text_line.h"
 #include "diagram_window/diagram_zoom.h"
 #include "diagram_window/lyapunov_strip.h"
+#include "help_window/help_action.h"
 #include "model/plot_state.h"
 #include "output/locale_number_format.h"
 #include "widgets/guarded_handler.h"
@@ -70,6 +71,7 @@ OrbitDiagramWindow::OrbitDiagramWindow(ErrorReporter report, RateBarMover move_r
         [this] { cancel_computation(); }, report_);
     cancel_->setEnabled(false);
     show_picture();
+    add_help_action(*this, *canvas_, report_);
     update_text_line();
     resize(initial_size(sizeHint()));
 }

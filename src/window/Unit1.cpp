@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "help_window/help_action.h"
 #include "model/bar_scale.h"
 #include "model/cobweb.h"
 #include "model/graph.h"
@@ -129,6 +130,7 @@ TForm1::TForm1(ErrorReporter report, QWidget* parent)
     new SteppedCobweb({*this, *pb, *b_graph, *b_zeichne, *sb_x, *sb_startx, *m_hist, state_,
                        picture_, number_format_, plot_description_, [this] { describe_plot(); }},
                       report_);
+    add_help_action(*this, *pb, report_);
     // The labels and the stored rate start out as if both bars had just been moved to their
     // initial positions: the cobweb then iterates the same map the graph draws.
     sb_xChange();

@@ -10,6 +10,7 @@
 //      description what it shows); m_hist shows the new lines when the handler ends.
 // Copying and saving (SaveCopyActions: context menus and keys) only read the picture and
 // m_hist; they are no commands and change nothing.
+// F1 and "Help" in pb's menu open the program's one help window (help_window/).
 //
 // The window's names stay as they are: they are its objects' names, and the buttons' captions
 // b_zeichne and b_end (b_graph's until the first graph). Each is a type prefix (b_ button,

@@ -3,6 +3,7 @@
 
 Draws a graph and checks its pixels, draws a cobweb, provokes a diverging run and dismisses
 its error box, then closes the window through the window system and checks the exit code.
+Opens the help with F1, closes it with Esc, and ends the program with the help open.
 usage: real_window_test.py COBWEB_EXECUTABLE X11_WINDOW_TOOL
 """
 
@@ -298,6 +299,37 @@ def end_by_button(session):
     session.log("b_end ended the program with exit code 0")
 
 
+def help_window(session):
+    """The program's visible help window, once it appears."""
+
+    def search():
+        session.alive()
+        return next((window for window in session.other_windows()
+                     if session.desktop.window_name(window) == "cobweb Help"), None)
+
+    return wait_until(search, "a visible window titled 'cobweb Help' appears")
+
+
+def help_and_close(session):
+    session.find_main_window()
+    session.check_start_up()
+    session.desktop.focus(session.window)
+    session.desktop.key("F1")
+    shown = help_window(session)
+    session.log(f"F1 opened the help 0x{shown:x}")
+    session.desktop.focus(shown)
+    session.desktop.key("Escape")
+    wait_until(lambda: session.alive() and shown not in session.other_windows(),
+               "Esc closes the help window")
+    session.desktop.focus(session.window)
+    session.desktop.key("F1")
+    help_window(session)
+    session.log("Esc closed it, F1 opened it again")
+    # The help left open does not keep the program running once Form1 is closed.
+    session.close_by_window_system()
+    session.log("closing Form1 with the help open ended the program with exit code 0")
+
+
 def run_program(server, executable, window_tool, scenario):
     program = Program(executable, server)
     session = Session(Desktop(server, window_tool), program)
@@ -317,6 +349,7 @@ def check_real_window(executable, window_tool):
         print(f"[e2e] Xvfb on display {server.display}", flush=True)
         run_program(server, executable, window_tool, lambda session: session.run(executable))
         run_program(server, executable, window_tool, end_by_button)
+        run_program(server, executable, window_tool, help_and_close)
 
 
 if __name__ == "__main__":

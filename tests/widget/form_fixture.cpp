@@ -3,6 +3,8 @@
 #include <QTest>
 #include <cstdio>
 
+#include "help_window/help_action.h"
+#include "help_window/help_window.h"
 #include "model/cobweb.h"
 #include "numeric/errors.h"
 #include "plot/raster_surface.h"
@@ -17,6 +19,8 @@ void FormTest::SetUp() {
 
 void FormTest::TearDown() {
     form.reset();
+    // The help window belongs to no window; the next test starts without it.
+    delete open_help_window();
 }
 
 void FormTest::open_form(ErrorReporter report) {

@@ -689,7 +689,7 @@ TEST_F(OrbitDiagramSaveTest, DiagramMenuOffersZoomCopyAndSaveWithTheirKeys) {
     EXPECT_EQ(use_context_menu(canvas(), {}),
               (QStringList{"Zoom Back\tBackspace", "Whole Map\tHome", "----",
                            "Copy Picture\tCtrl+Shift+C", "Save Picture As…\tCtrl+S",
-                           "Save Table As…\tCtrl+Shift+S"}));
+                           "Save Table As…\tCtrl+Shift+S", "----", "Help\tF1"}));
 }
 
 TEST_F(OrbitDiagramSaveTest, SavesArePngOfTheCoresPictureAndItsTable) {

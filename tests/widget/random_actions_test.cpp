@@ -1,6 +1,6 @@
-// Thousands of seeded random user actions on one window and its orbit diagram, each followed
-// by a check of everything the window shows against the core computed on its own. Among them
-// the cobweb step by step and played, and the iterate curve's menu.
+// Thousands of seeded random user actions on one window, its orbit diagram and the help, each
+// followed by a check of everything the window shows against the core computed on its own.
+// Among them the cobweb step by step and played, and the iterate curve's menu.
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +15,8 @@
 
 #include "diagram_fixture.h"
 #include "form_fixture.h"
+#include "help_window/help_action.h"
+#include "help_window/help_window.h"
 #include "menu_file_helpers.h"
 #include "model/graph.h"
 #include "model/iterate_curve.h"
@@ -150,7 +152,7 @@ protected:
     }
 
     void act() {
-        const int roll = pick(0, 99);
+        const int roll = pick(0, 100);
         if (roll == 0) {
             // A fresh window has no scale yet: its first cobweb divides by zero.
             open_form([this](const QString& message) { errors.append(message); });
@@ -171,8 +173,37 @@ protected:
             step_cobweb(true);
         } else if (roll <= 91) {
             choose_iterate_curve();
-        } else {
+        } else if (roll <= 99) {
             diagram_action();
+        } else {
+            help_action();
+        }
+    }
+
+    // F1 in Form1 or the diagram's window, with the focus anywhere: the one help window comes
+    // up, or the open one comes back; sometimes Esc closes it again.
+    void help_action() {
+        HelpWindow* before = open_help_window();
+        QWidget* window = form.get();
+        QWidget* target = pick(0, 1) == 0 ? static_cast<QWidget*>(bar("sb_startx")) : memo();
+        if (diagram() != nullptr && pick(0, 1) == 0) {
+            window = diagram();
+            target = diagram()->findChild<QWidget*>(QStringLiteral("diagram"));
+        }
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_F1);
+        HelpWindow* help = open_help_window();
+        ASSERT_NE(help, nullptr);
+        if (before != nullptr) {
+            EXPECT_EQ(help, before);
+        }
+        ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+        EXPECT_TRUE(help->text().contains("Wiederholung"));
+        if (pick(0, 1) == 0) {
+            QTest::keyClick(help, Qt::Key_Escape);
+            EXPECT_FALSE(help->isVisible());
         }
     }
 

@@ -6,9 +6,12 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <cmath>
 
 #include "form_fixture.h"
+#include "help_window/help_action.h"
+#include "help_window/help_window.h"
 
 namespace cobweb {
 namespace {
@@ -71,6 +74,18 @@ TEST_F(ScreenFitTest, EveryControlIsOnTheScreenOrReachableByScrolling) {
             EXPECT_TRUE(available.contains(on_screen)) << name;
         }
     }
+}
+
+TEST_F(ScreenFitTest, HelpWindowOpensOnTheScreen) {
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(bar("sb_x"), Qt::Key_F1);
+    HelpWindow* help = open_help_window();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+    const QRect available = help->screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(help->frameGeometry()))
+        << "available area " << available.width() << " x " << available.height();
 }
 
 // The screen's size in device pixels, as the test's configuration tells it: "1366x768".

@@ -1,0 +1,56 @@
+#include "help_window/help_action.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QScreen>
+
+#include "help_window/help_window.h"
+#include "widgets/window_action.h"
+
+namespace cobweb {
+namespace {
+
+// One help window for the whole program, whichever window asked for it.
+QPointer<HelpWindow>& the_help_window() {
+    static QPointer<HelpWindow> window;
+    return window;
+}
+
+HelpWindow* create_help_window(const QWidget& from) {
+    auto* window = new HelpWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    // Help left open must not keep the program running once its working windows are closed.
+    window->setAttribute(Qt::WA_QuitOnClose, false);
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, window,
+                     [window] { delete window; });
+    window->place_on(*from.screen());
+    return window;
+}
+
+}  // namespace
+
+QAction* add_help_action(QWidget& window, QWidget& menu_owner, const ErrorReporter& report) {
+    add_menu_separator(menu_owner);
+    return add_window_action(
+        window, &menu_owner, {"help", QStringLiteral("Help"), QKeySequence(Qt::Key_F1)},
+        [&window] { show_help(window); }, report);
+}
+
+HelpWindow& show_help(const QWidget& from) {
+    QPointer<HelpWindow>& window = the_help_window();
+    if (window == nullptr) {
+        window = create_help_window(from);
+    }
+    window->show();
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->raise();
+    window->activateWindow();
+    return *window;
+}
+
+HelpWindow* open_help_window() {
+    return the_help_window();
+}
+
+}  // namespace cobweb

@@ -1,0 +1,28 @@
+#pragma once
+// How every window reaches the help: "Help" in its context menu and the window-wide key F1.
+// The program has one help window: F1 in any window opens it, or raises it when it is open.
+// It belongs to no window, so closing the window it came from leaves it open, and it keeps no
+// window open itself: when the last of the others closes, the program ends and takes it along.
+
+#include "widgets/error_report.h"
+
+class QAction;
+class QWidget;
+
+namespace cobweb {
+
+class HelpWindow;
+
+// Adds F1 to `window` (wherever the focus is inside it) and a separator and "Help" (F1 shown)
+// at the end of `menu_owner`'s actions, the entries of its context menu. An error on opening
+// goes to `report`. Returns the action, owned by `window`.
+QAction* add_help_action(QWidget& window, QWidget& menu_owner, const ErrorReporter& report);
+
+// Opens the help window on the screen of `from`, or raises and activates the open one, and
+// returns it.
+HelpWindow& show_help(const QWidget& from);
+
+// The open help window, or none.
+HelpWindow* open_help_window();
+
+}  // namespace cobweb
