@@ -197,6 +197,9 @@ void DiagramCanvas::mousePressEvent(QMouseEvent* event) {
 void DiagramCanvas::mouseMoveEvent(QMouseEvent* event) {
     const QPoint point = event->position().toPoint();
     pointer_ = point;
+    if (QToolTip::isVisible() && picture_area().contains(point)) {
+        QToolTip::hideText();  // a tip asked for over a margin does not follow onto the columns
+    }
     if (press_) {
         drag_end_ = point;
         dragging_ = !is_click(*press_, point);

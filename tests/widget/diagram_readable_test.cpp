@@ -139,6 +139,10 @@ TEST_F(DiagramReadableTest, TheHelpTipShowsOverTheMarginsNotOverThePicture) {
     EXPECT_TRUE(ask_for_tip(QPoint(area.left() / 2, area.center().y()))) << "left of it";
     EXPECT_EQ(QToolTip::text(), canvas()->toolTip());
     EXPECT_TRUE(ask_for_tip(QPoint(area.center().x(), area.bottom() + 20))) << "under it";
+    QTest::mouseMove(canvas(), area.center());
+    // The toolkit lets a tip fade out.
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
+        << "the pointer moved onto the picture";
     QToolTip::hideText();
 }
 
