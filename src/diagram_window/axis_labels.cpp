@@ -34,7 +34,7 @@ std::optional<std::vector<AxisLabel>> rate_labels_if_apart(const DiagramRange& r
                                                            const QFontMetrics& metrics,
                                                            const NumberFormat& format) {
     std::vector<AxisLabel> labels;
-    const int top = area.bottom() + 1 + axis_tick_length;
+    const int top = area.bottom() + 1 + picture_frame_gap + axis_tick_length;
     for (const AxisTick& tick : axis_ticks(range.rate_low, range.rate_high, max_ticks, format)) {
         const int x = area.left() + along(tick.fraction, area.width());
         const QString text = QString::fromStdString(tick.label);
@@ -68,7 +68,7 @@ std::vector<AxisLabel> rate_axis_labels(const DiagramRange& range, const QRect& 
 std::vector<AxisLabel> value_axis_labels(const DiagramRange& range, const QRect& area,
                                          const QFontMetrics& metrics, const NumberFormat& format) {
     std::vector<AxisLabel> labels;
-    const int right = area.left() - 1 - axis_tick_length - label_edge_gap;
+    const int right = area.left() - 1 - picture_frame_gap - axis_tick_length - label_edge_gap;
     for (const AxisTick& tick : value_ticks(range, area.height(), metrics, format)) {
         const int y = value_at(area, tick.fraction);
         const QString text = QString::fromStdString(tick.label);
@@ -85,7 +85,8 @@ int value_axis_margin(const DiagramRange& range, int rows, const QFontMetrics& m
     for (const AxisTick& tick : value_ticks(range, rows, metrics, format)) {
         widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(tick.label)));
     }
-    return std::max(minimum, widest + 2 * label_edge_gap + axis_tick_length + 1);
+    return std::max(minimum,
+                    widest + 2 * label_edge_gap + axis_tick_length + 1 + picture_frame_gap);
 }
 
 }  // namespace cobweb

@@ -22,6 +22,8 @@ struct AxisLabel {
 // Room between a tick mark and its label, and at least between two labels.
 inline constexpr int axis_tick_length = 4;
 inline constexpr int axis_label_gap = 8;
+// The white room between the picture and its frame, on every side; the ticks start at the frame.
+inline constexpr int picture_frame_gap = 2;
 
 // The rate axis under `area` (the picture in a canvas `canvas_width` wide): the most ticks
 // whose labels, each centred under its tick and moved inside the canvas where it would stick

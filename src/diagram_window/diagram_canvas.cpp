@@ -1,10 +1,12 @@
 #include "diagram_window/diagram_canvas.h"
 
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -14,11 +16,15 @@ namespace cobweb {
 namespace {
 
 constexpr int top_margin = 8;
-constexpr int bottom_margin = 36;
+constexpr int bottom_margin = 36 + picture_frame_gap;
 // A press and release within this many pixels each way are a click: hands shake.
 constexpr int click_slack = 3;
 constexpr int wheel_notch = 120;
 constexpr int focus_frame_width = 2;
+// The least picture a small window keeps: enough columns for the whole map's rate axis to be
+// labelled at both ends and enough rows to read a cycle's branches.
+constexpr int minimum_columns = 240;
+constexpr int minimum_rows = 120;
 
 }  // namespace
 
@@ -30,9 +36,13 @@ bool is_click(const QPoint& press, const QPoint& release) {
 DiagramCanvas::DiagramCanvas(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    setMinimumSize(diagram_left_margin + diagram_right_margin + 40,
-                   top_margin + bottom_margin + 40);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+QSize DiagramCanvas::minimumSizeHint() const {
+    // The room the value labels take grows at deep zoom; the picture keeps its least size.
+    return {left_margin() + minimum_columns + diagram_right_margin,
+            top_margin + minimum_rows + bottom_margin};
 }
 
 QSize DiagramCanvas::sizeHint() const {
@@ -51,8 +61,12 @@ QRect DiagramCanvas::picture_area() const {
 }
 
 void DiagramCanvas::show_picture(const DiagramRange& range, const DiagramImage* image) {
+    const int margin = left_margin();
     range_ = range;
     image_ = image;
+    if (left_margin() != margin) {
+        updateGeometry();  // the least width follows the labels' room
+    }
     update();
 }
 
@@ -83,14 +97,18 @@ void DiagramCanvas::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
     const QRect area = picture_area();
-    painter.fillRect(area, Qt::white);
+    // A white gap between the picture and its frame: a line on the picture's edge (x0 = 0
+    // keeps every orbit at x = 0, the bottom row) is not taken for the frame.
+    const QRect framed =
+        area.adjusted(-picture_frame_gap, -picture_frame_gap, picture_frame_gap, picture_frame_gap);
+    painter.fillRect(framed, Qt::white);
     if (image_ != nullptr) {
         painter.drawImage(area.topLeft(), diagram_picture(*image_));
         paint_marks(painter, area);
     }
     paint_axes(painter, area);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawRect(area.adjusted(-1, -1, 0, 0));
+    painter.drawRect(framed.adjusted(-1, -1, 0, 0));
     if (dragging_) {
         painter.setPen(QPen(Qt::blue, 1, Qt::DashLine));
         painter.drawRect(drag_rectangle());
@@ -110,13 +128,14 @@ void DiagramCanvas::paint_focus_frame(QPainter& painter) const {
 void DiagramCanvas::paint_axes(QPainter& painter, const QRect& area) const {
     painter.setPen(palette().color(QPalette::WindowText));
     const QFontMetrics metrics = painter.fontMetrics();
-    const int below = area.bottom() + 1;
+    const int below = area.bottom() + 1 + picture_frame_gap;
     for (const AxisLabel& label : rate_labels()) {
         painter.drawLine(label.at, below, label.at, below + axis_tick_length);
         painter.drawText(label.rect, Qt::AlignLeft | Qt::AlignTop, label.text);
     }
+    const int frame_left = area.left() - 1 - picture_frame_gap;
     for (const AxisLabel& label : value_labels()) {
-        painter.drawLine(area.left() - 1 - axis_tick_length, label.at, area.left() - 1, label.at);
+        painter.drawLine(frame_left - axis_tick_length, label.at, frame_left, label.at);
         painter.drawText(label.rect, Qt::AlignLeft | Qt::AlignVCenter, label.text);
     }
     painter.drawText(QRect(area.left(), below + axis_tick_length + metrics.height(), area.width(),
@@ -135,9 +154,14 @@ void DiagramCanvas::paint_marks(QPainter& painter, const QRect& area) const {
         painter.drawLine(x, area.top(), x, area.top() + rows - 1);
     }
     if (cursor_column_ >= 0 && cursor_column_ < columns) {
+        // Solid lines on both sides of the column, through the white gap to the frame: seen
+        // on white and on every grey, and the column itself stays readable between them.
+        painter.setPen(QPen(diagram_cursor_color(), 1));
         const int x = area.left() + cursor_column_;
-        painter.setPen(QPen(QColor(0, 90, 200), 1, Qt::DotLine));
-        painter.drawLine(x, area.top(), x, area.top() + rows - 1);
+        for (const int side : {x - 1, x + 1}) {
+            painter.drawLine(side, area.top() - picture_frame_gap, side,
+                             area.top() + rows - 1 + picture_frame_gap);
+        }
     }
 }
 
@@ -173,6 +197,9 @@ void DiagramCanvas::mousePressEvent(QMouseEvent* event) {
 void DiagramCanvas::mouseMoveEvent(QMouseEvent* event) {
     const QPoint point = event->position().toPoint();
     pointer_ = point;
+    if (QToolTip::isVisible() && picture_area().contains(point)) {
+        QToolTip::hideText();  // a tip asked for over a margin does not follow onto the columns
+    }
     if (press_) {
         drag_end_ = point;
         dragging_ = !is_click(*press_, point);
@@ -274,6 +301,18 @@ void DiagramCanvas::keyPressEvent(QKeyEvent* event) {
         default:
             QWidget::keyPressEvent(event);
     }
+}
+
+bool DiagramCanvas::event(QEvent* event) {
+    // The help is for the margins: over the picture the pointer reads columns into the text
+    // line, and a tip would cover the columns being read.
+    if (event->type() == QEvent::ToolTip &&
+        picture_area().contains(static_cast<QHelpEvent*>(event)->pos())) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void DiagramCanvas::contextMenuEvent(QContextMenuEvent* event) {

@@ -4,6 +4,7 @@
 // has the keyboard focus. It paints and reports what the pointer and the keys ask for; what
 // that means is the window's business.
 
+#include <QColor>
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
@@ -22,6 +23,11 @@ namespace cobweb {
 // exponent's strip below uses the canvas's margins, so its columns stand under the picture's.
 inline constexpr int diagram_left_margin = 64;
 inline constexpr int diagram_right_margin = 12;
+
+// The keyboard cursor's colour: a strong blue, seen on the picture's white and on its greys.
+inline QColor diagram_cursor_color() {
+    return {0, 110, 255};
+}
 
 class DiagramCanvas : public QWidget {
     Q_OBJECT
@@ -64,8 +70,11 @@ public:
     std::vector<AxisLabel> rate_labels() const;
     std::vector<AxisLabel> value_labels() const;
     QSize sizeHint() const override;
+    // The least canvas that keeps a readable picture beside the labels the range needs.
+    QSize minimumSizeHint() const override;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -12,12 +12,21 @@ namespace {
 
 constexpr int vertical_margin = 6;
 constexpr int strip_height = 110;
+// A small window takes its room from the strip before the diagram: down to this height,
+// where the labels that would touch are left out.
+constexpr int least_strip_height = 48;
+// How many rows a clipped exponent's mark covers at the strip's edge.
+constexpr int clip_mark_rows = 3;
+
+bool is_clipped(double exponent) {
+    return exponent < lyapunov_strip_low || exponent > lyapunov_strip_high;
+}
 
 }  // namespace
 
 LyapunovStrip::LyapunovStrip(QWidget* parent) : QWidget(parent) {
-    setMinimumHeight(60);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setMinimumHeight(least_strip_height);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
 }
 
 QSize LyapunovStrip::sizeHint() const {
@@ -55,9 +64,14 @@ void LyapunovStrip::paintEvent(QPaintEvent*) {
     const QColor text_color = palette().color(QPalette::WindowText);
     painter.setPen(text_color);
     const QFontMetrics metrics = painter.fontMetrics();
-    for (int value = static_cast<int>(lyapunov_strip_low);
-         value <= static_cast<int>(lyapunov_strip_high); ++value) {
+    int last_label = -metrics.height();
+    for (int value = static_cast<int>(lyapunov_strip_high);
+         value >= static_cast<int>(lyapunov_strip_low); --value) {
         const int y = row_of(value, area);
+        if (y - last_label < metrics.height()) {
+            continue;  // a low strip labels every other value
+        }
+        last_label = y;
         painter.drawText(QRect(0, y - metrics.height() / 2, left_margin_ - 7, metrics.height()),
                          Qt::AlignRight | Qt::AlignVCenter,
                          QString::fromStdString(int_text(value)));
@@ -68,28 +82,49 @@ void LyapunovStrip::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(QColor(160, 160, 160), 1, Qt::DashLine));
     painter.drawLine(area.left(), row_of(0, area), area.right(), row_of(0, area));
     if (result_ != nullptr) {
-        painter.setPen(QPen(QColor(0, 70, 160), 1));
-        QPainterPath curve;
-        bool drawing = false;
-        const int columns = std::min<int>(area.width(), static_cast<int>(result_->columns.size()));
-        for (int column = 0; column < columns; ++column) {
-            const Orbit& orbit = result_->columns[static_cast<std::size_t>(column)];
-            if (!orbit.shows_values) {
-                drawing = false;  // no exponent: the curve breaks
-                continue;
-            }
-            const QPointF point(area.left() + column, row_of(orbit.lyapunov, area));
-            if (drawing) {
-                curve.lineTo(point);
-            } else {
-                curve.moveTo(point);
-                drawing = true;
-            }
-        }
-        painter.drawPath(curve);
+        paint_curve(painter, area);
     }
     painter.setPen(text_color);
     painter.drawRect(area.adjusted(-1, -1, 0, 0));
+}
+
+void LyapunovStrip::paint_curve(QPainter& painter, const QRect& area) const {
+    painter.setPen(QPen(QColor(0, 70, 160), 1));
+    QPainterPath curve;
+    bool drawing = false;
+    const int columns = std::min<int>(area.width(), static_cast<int>(result_->columns.size()));
+    for (int column = 0; column < columns; ++column) {
+        const Orbit& orbit = result_->columns[static_cast<std::size_t>(column)];
+        if (!orbit.shows_values) {
+            drawing = false;  // no exponent: the curve breaks
+            continue;
+        }
+        const QPointF point(area.left() + column, row_of(orbit.lyapunov, area));
+        if (drawing) {
+            curve.lineTo(point);
+        } else {
+            curve.moveTo(point);
+            drawing = true;
+        }
+    }
+    painter.drawPath(curve);
+    paint_clip_marks(painter, area);
+}
+
+void LyapunovStrip::paint_clip_marks(QPainter& painter, const QRect& area) const {
+    // An exponent beyond the strip is drawn on its edge; a mark there says the curve goes on
+    // (up to chaos stronger than the strip shows, down to a superstable cycle's -infinity).
+    const int columns = std::min<int>(area.width(), static_cast<int>(result_->columns.size()));
+    for (int column = 0; column < columns; ++column) {
+        const Orbit& orbit = result_->columns[static_cast<std::size_t>(column)];
+        if (!orbit.shows_values || !is_clipped(orbit.lyapunov)) {
+            continue;
+        }
+        const int top =
+            orbit.lyapunov > lyapunov_strip_high ? area.top() : area.bottom() - clip_mark_rows + 1;
+        painter.fillRect(area.left() + column, top, 1, clip_mark_rows,
+                         lyapunov_strip_clipped_color());
+    }
 }
 
 }  // namespace cobweb

@@ -2,17 +2,26 @@
 // The strip under the diagram: each column's Lyapunov exponent as a curve, with the zero line
 // that parts stable cycles (below) from chaos (above). Its columns stand under the picture's.
 
+#include <QColor>
 #include <QWidget>
 
 #include "diagram_window/diagram_canvas.h"
 #include "diagram_window/diagram_computation.h"
 
+class QPainter;
+
 namespace cobweb {
 
-// The exponents the strip spans; lower ones (down to -infinity at a superstable cycle) are
-// drawn at its bottom edge. ln 2, chaos at its strongest for w = 3, is below the top.
+// The exponents the strip spans; lower ones (down to -infinity at a superstable cycle) and
+// higher ones are drawn at its edge and marked there as clipped. ln 2, chaos at its strongest
+// for w = 3, is below the top; an unstable orbit (x0 = 0 stays on the repelling 0) may be above.
 inline constexpr double lyapunov_strip_low = -3;
 inline constexpr double lyapunov_strip_high = 1;
+
+// The mark at the strip's edge over a column whose exponent lies beyond the strip.
+inline QColor lyapunov_strip_clipped_color() {
+    return {230, 100, 0};
+}
 
 class LyapunovStrip : public QWidget {
 public:
@@ -29,6 +38,8 @@ protected:
 private:
     QRect curve_area() const;
     int row_of(double exponent, const QRect& area) const;
+    void paint_curve(QPainter& painter, const QRect& area) const;
+    void paint_clip_marks(QPainter& painter, const QRect& area) const;
 
     const DiagramResult* result_ = nullptr;
     int left_margin_ = diagram_left_margin;

@@ -17,10 +17,12 @@
 #include "diagram_window/diagram_text_line.h"
 #include "diagram_window/diagram_zoom.h"
 #include "diagram_window/lyapunov_strip.h"
+#include "diagram_window/steps_box.h"
 #include "help_window/help_action.h"
 #include "model/plot_state.h"
 #include "output/locale_number_format.h"
 #include "widgets/guarded_handler.h"
+#include "widgets/window_accessible.h"
 #include "widgets/window_action.h"
 #include "widgets/window_icon.h"
 
@@ -52,6 +54,7 @@ OrbitDiagramWindow::OrbitDiagramWindow(ErrorReporter report, RateBarMover move_r
     setObjectName(QStringLiteral("OrbitDiagram"));
     setWindowTitle(QStringLiteral("Orbit Diagram"));
     setWindowIcon(program_icon());
+    read_as_window(*this);
     // Rates grow to the right like the rate bar's, in every language.
     setLayoutDirection(Qt::LeftToRight);
     computation_ = new DiagramComputation(
@@ -78,6 +81,10 @@ OrbitDiagramWindow::OrbitDiagramWindow(ErrorReporter report, RateBarMover move_r
 
 OrbitDiagramWindow::~OrbitDiagramWindow() = default;
 
+QString OrbitDiagramWindow::general_description() {
+    return QStringLiteral("The values each rate's orbit settles on, rate w to the right and x up");
+}
+
 void OrbitDiagramWindow::guarded(const std::function<void()>& handler) {
     run_guarded(handler, report_);
 }
@@ -93,16 +100,16 @@ void OrbitDiagramWindow::build_controls() {
                        "orbit such as x0 = 1"));
     text_line_ = new DiagramTextLine(this);
 
-    steps_ = new QSpinBox(this);
+    steps_ = new StepsBox(this);
     steps_->setObjectName(QStringLiteral("steps"));
-    steps_->setRange(static_cast<int>(diagram_steps_min), static_cast<int>(diagram_steps_max));
-    steps_->setValue(static_cast<int>(diagram_steps_default));
     // One computation for the finished number, not one per digit typed.
     steps_->setKeyboardTracking(false);
     steps_->setAccessibleName(QStringLiteral("Steps N"));
     steps_->setToolTip(
         QStringLiteral("How many steps each column's orbit may take before it "
-                       "counts as not repeating"));
+                       "counts as not repeating. Up and Down go through 100, 1500, 10000, "
+                       "100000 and 1000000, Page Up and Page Down multiply or divide by ten; "
+                       "any number can be typed."));
     auto* steps_label = new QLabel(QStringLiteral("&Steps N:"), this);
     steps_label->setBuddy(steps_);
     connect(steps_, &QSpinBox::valueChanged, this,
@@ -128,8 +135,7 @@ DiagramCanvas* OrbitDiagramWindow::make_canvas() {
     auto* canvas = new DiagramCanvas(this);
     canvas->setObjectName(QStringLiteral("diagram"));
     canvas->setAccessibleName(QStringLiteral("Orbit diagram"));
-    canvas->setAccessibleDescription(
-        QStringLiteral("The values each rate's orbit settles on, rate w to the right and x up"));
+    canvas->setAccessibleDescription(general_description());
     canvas->setToolTip(QStringLiteral(
         "Drag a rectangle to zoom into it, turn the wheel to zoom around the pointer; "
         "Backspace zooms back, Home shows the whole map. Click a column (or press Enter on the "

@@ -95,6 +95,9 @@ private:
     void move_cursor(int step);
     void choose_column(int column);
     void update_text_line();
+    void describe_cursor();
+    // The diagram's description for screen readers while the keyboard cursor is on no column.
+    static QString general_description();
 
     ErrorReporter report_;
     RateBarMover move_rate_bar_;

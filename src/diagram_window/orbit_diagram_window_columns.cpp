@@ -4,6 +4,7 @@
 
 #include "diagram_window/orbit_diagram_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -185,6 +186,25 @@ void OrbitDiagramWindow::update_text_line() {
         lines.append(QString::fromStdString(note));
     }
     text_line_->show_lines(lines);
+    describe_cursor();
+}
+
+void OrbitDiagramWindow::describe_cursor() {
+    // A screen reader on the diagram hears the column the keys moved to, as the text line
+    // shows it to the eye.
+    const DiagramResult* result = finished_result();
+    const int column = cursor_column();
+    const QString description =
+        result != nullptr && column >= 0
+            ? QString::fromStdString(column_text(result->columns[static_cast<std::size_t>(column)],
+                                                 result->job.steps, number_format_))
+            : general_description();
+    if (description == canvas_->accessibleDescription()) {
+        return;
+    }
+    canvas_->setAccessibleDescription(description);
+    QAccessibleEvent changed(canvas_, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 }  // namespace cobweb

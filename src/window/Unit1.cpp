@@ -16,6 +16,7 @@
 #include "output/locale_number_format.h"
 #include "text/number_text.h"
 #include "widgets/guarded_handler.h"
+#include "widgets/window_accessible.h"
 #include "widgets/window_icon.h"
 #include "window/cobweb_stepper.h"
 #include "window/command_button.h"
@@ -102,6 +103,7 @@ TForm1::TForm1(ErrorReporter report, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
     setWindowIcon(program_icon());
+    read_as_window(*this);
     setFont(window_font());
     // The plot is a mathematical picture whose x grows to the right, and the bars move toward
     // larger values with the Right key: the window stays left-to-right in every language.
@@ -201,6 +203,7 @@ void TForm1::sb_xChange() {
 void TForm1::b_graphClick() {
     const RepaintWhenDone repaint(*pb, [this] { describe_plot(); });
     b_graph->setText(QString::fromStdString(graph_command(state_, sb_x->value(), number_format_)));
+    describe_graph_maximum(*b_graph);
     draw_graph(picture_, state_, iterate_curve_->iterations());
     plot_description_.curve_drawn(rate_from_position(sb_x->value()), iterate_curve_->iterations());
 }

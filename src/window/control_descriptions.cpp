@@ -1,5 +1,6 @@
 #include "window/control_descriptions.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QWidget>
 
@@ -50,6 +51,14 @@ void describe_controls(QWidget& content) {
     if (auto* plot = child<QWidget>(content, "pb")) {
         plot->setAccessibleName(QStringLiteral("Plot"));
     }
+    if (auto* history = child<QWidget>(content, "m_hist")) {
+        history->setAccessibleName(QStringLiteral("History"));
+    }
+    // The caption turns into the curve's maximum, which alone says nothing of what the button
+    // does: the name says that, the description holds the number.
+    if (auto* graph = child<QWidget>(content, "b_graph")) {
+        graph->setAccessibleName(QStringLiteral("Draw graph"));
+    }
     for (const NamedBar& named : named_bars) {
         auto* bar = child<QWidget>(content, named.bar);
         auto* label = child<QLabel>(content, named.label);
@@ -58,6 +67,10 @@ void describe_controls(QWidget& content) {
             label->setBuddy(bar);
         }
     }
+}
+
+void describe_graph_maximum(QAbstractButton& b_graph) {
+    b_graph.setAccessibleDescription(QStringLiteral("Maximum of the curve: ") + b_graph.text());
 }
 
 }  // namespace cobweb

@@ -162,6 +162,22 @@ TEST_F(ReadableTest, EveryControlHasItsOwnToolTipWhichReadersGetAsDescription) {
     EXPECT_TRUE(button("b_graph")->toolTip().startsWith("Draw the curve for this growth rate"));
 }
 
+TEST_F(ReadableTest, TheWindowTheHistoryAndTheGraphButtonAreNamed) {
+    const QAccessibleInterface* window = accessible(form.get());
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "Form1");
+    EXPECT_EQ(accessible(memo())->text(QAccessible::Name), "History");
+    // The button's caption becomes the curve's maximum; a reader hears what it does and gets
+    // the maximum as the description.
+    QAccessibleInterface* graph = accessible(button("b_graph"));
+    EXPECT_EQ(graph->text(QAccessible::Name), "Draw graph");
+    click("b_graph");
+    const QString caption = button("b_graph")->text();
+    EXPECT_TRUE(caption.startsWith("1.")) << caption.toStdString();
+    EXPECT_EQ(graph->text(QAccessible::Name), "Draw graph");
+    EXPECT_EQ(graph->text(QAccessible::Description), "Maximum of the curve: " + caption);
+}
+
 // Restores the application's style when a test has set another.
 class StyleScope {
 public:

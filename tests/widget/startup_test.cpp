@@ -161,13 +161,19 @@ TEST_F(StartupTest, TabVisitsTheControlsInTheirOrder) {
 TEST_F(StartupTest, AssistiveToolsReadCaptionsNotObjectNames) {
     click("b_graph");
     for (const auto& [name, caption] :
-         {std::pair{"b_graph", "1.000"}, std::pair{"b_zeichne", "b_zeichne"},
-          std::pair{"b_end", "b_end"}, std::pair{"l_w", "w: 1.000"}}) {
+         {std::pair{"b_zeichne", "b_zeichne"}, std::pair{"b_end", "b_end"},
+          std::pair{"l_w", "w: 1.000"}}) {
         QAccessibleInterface* accessible =
             QAccessible::queryAccessibleInterface(control<QWidget>(name));
         ASSERT_NE(accessible, nullptr) << name;
         EXPECT_EQ(accessible->text(QAccessible::Name), caption) << name;
     }
+    // b_graph's caption, the curve's maximum, is read as its description under a name that
+    // says what the button does.
+    EXPECT_EQ(button("b_graph")->text(), "1.000");
+    QAccessibleInterface* graph = QAccessible::queryAccessibleInterface(button("b_graph"));
+    EXPECT_EQ(graph->text(QAccessible::Name), "Draw graph");
+    EXPECT_EQ(graph->text(QAccessible::Description), "Maximum of the curve: 1.000");
 }
 
 }  // namespace
