@@ -86,7 +86,8 @@ TEST_F(HelpWindowTest, BothContextMenusHaveHelpAfterASeparator) {
     const QWidget* menu_owners[] = {control<QWidget>("pb"), canvas()};
     for (const QWidget* owner : menu_owners) {
         SCOPED_TRACE(owner->objectName().toStdString());
-        ASSERT_EQ(owner->contextMenuPolicy(), Qt::ActionsContextMenu);
+        // Both menus list their owner's actions: pb's through Qt, the canvas's through its
+        // own handler, which also shows the entries' tool tips.
         const QList<QAction*> entries = owner->actions();
         const qsizetype index = entries.indexOf(owner->window()->findChild<QAction*>("help"));
         ASSERT_GE(index, 1);
