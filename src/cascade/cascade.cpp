@@ -1,0 +1,156 @@
+#include "cascade/cascade.h"
+
+#include <stdexcept>
+
+#include "cascade/cycle_rate.h"
+#include "cascade/period_three_window.h"
+#include "cascade/rate_ladder.h"
+#include "cascade/superstable_rate.h"
+
+namespace cobweb {
+namespace {
+
+std::int64_t two_to(int k) {
+    return std::int64_t{1} << k;
+}
+
+// The rates of the cascade itself, climbing the ladder w_1 < s_1 < w_2 < s_2 < ...
+struct CascadeRates {
+    std::vector<Extended> doubling{Extended(2)};     // w_1, w_2, ...
+    std::vector<Extended> superstable{Extended(1)};  // s_0, s_1, ...
+    std::string stop_reason;
+    bool stopped = false;
+};
+
+// One rung: the search from the ladder's extrapolation, then the check that it is a new rate.
+// False when the climb ends here, with the reason in `rates`.
+bool climb(RateLadder& ladder, std::string& below, const std::string& name,
+           const RateSearch& search, std::vector<Extended>& into, CascadeRates& rates) {
+    if (search.outcome == SearchOutcome::stopped) {
+        rates.stopped = true;
+        return false;
+    }
+    if (search.outcome != SearchOutcome::settled) {
+        rates.stop_reason = "Newton's method did not settle on " + name;
+        return false;
+    }
+    if (std::optional<std::string> refusal = ladder.refusal(search.rate, name, below)) {
+        rates.stop_reason = *refusal;
+        return false;
+    }
+    ladder.climb(search.rate);
+    into.push_back(search.rate);
+    below = name;
+    return true;
+}
+
+CascadeRates climb_cascade(int depth, const std::stop_token& stop) {
+    CascadeRates rates;
+    RateLadder ladder;
+    std::string below = "w_1";
+    for (int k = 1; k <= depth; ++k) {
+        const std::string index = std::to_string(k);
+        if (k >= 2 &&
+            !climb(ladder, below, "w_" + index,
+                   find_cycle_rate(two_to(k - 1), Extended(-1), ladder.next_start(), stop),
+                   rates.doubling, rates)) {
+            break;
+        }
+        if (!climb(ladder, below, "s_" + index,
+                   find_superstable_rate(two_to(k), ladder.next_start(), stop), rates.superstable,
+                   rates)) {
+            break;
+        }
+    }
+    if (!rates.stop_reason.empty()) {
+        rates.stop_reason +=
+            "; the cascade stops at depth " + std::to_string(rates.superstable.size() - 1);
+    }
+    return rates;
+}
+
+// d_k = f^(2^(k-1))(x_c) - x_c at s_k: how far the superstable cycle's point opposite the top
+// lies from it, for k >= 1.
+Extended top_distance(const std::vector<Extended>& superstable, int k) {
+    return superstable_residual(superstable[static_cast<std::size_t>(k)], two_to(k - 1)).value;
+}
+
+std::vector<CascadeRow> superstable_rows(const std::vector<Extended>& s) {
+    std::vector<CascadeRow> rows;
+    for (std::size_t k = 0; k < s.size(); ++k) {
+        CascadeRow row{CascadeRowKind::superstable,
+                       static_cast<int>(k),
+                       two_to(static_cast<int>(k)),
+                       s[k],
+                       std::nullopt,
+                       std::nullopt};
+        if (k >= 2) {
+            row.delta = (s[k - 1] - s[k - 2]) / (s[k] - s[k - 1]);
+            row.alpha =
+                -(top_distance(s, static_cast<int>(k) - 1) / top_distance(s, static_cast<int>(k)));
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void add_window_rows(const PeriodThreeWindow& window, std::vector<CascadeRow>& rows) {
+    rows.push_back({CascadeRowKind::window_onset, 1, 3, window.onset, std::nullopt, std::nullopt});
+    rows.push_back(
+        {CascadeRowKind::window_superstable, 1, 3, window.superstable, std::nullopt, std::nullopt});
+    rows.push_back(
+        {CascadeRowKind::window_doubling, 1, 6, window.doubling, std::nullopt, std::nullopt});
+}
+
+}  // namespace
+
+std::optional<Cascade> compute_cascade(int depth, std::stop_token stop) {
+    if (depth < cascade_depth_min || depth > cascade_depth_max) {
+        throw std::invalid_argument("the cascade's depth must lie in " +
+                                    std::to_string(cascade_depth_min) + " .. " +
+                                    std::to_string(cascade_depth_max));
+    }
+    const CascadeRates rates = climb_cascade(depth, stop);
+    if (rates.stopped) {
+        return std::nullopt;
+    }
+    Cascade cascade;
+    cascade.depth = depth;
+    cascade.stop_reason = rates.stop_reason;
+    for (std::size_t i = 0; i < rates.doubling.size(); ++i) {
+        const int k = static_cast<int>(i) + 1;
+        cascade.rows.push_back({CascadeRowKind::doubling, k, two_to(k), rates.doubling[i],
+                                std::nullopt, std::nullopt});
+    }
+    for (const CascadeRow& row : superstable_rows(rates.superstable)) {
+        cascade.rows.push_back(row);
+    }
+    const PeriodThreeWindowSearch window = find_period_three_window(stop);
+    if (window.stopped) {
+        return std::nullopt;
+    }
+    if (window.window) {
+        add_window_rows(*window.window, cascade.rows);
+    } else {
+        cascade.stop_reason += (cascade.stop_reason.empty() ? "" : "; ") + window.failure;
+    }
+    return cascade;
+}
+
+const char* cascade_row_kind_name(CascadeRowKind kind) {
+    switch (kind) {
+        case CascadeRowKind::doubling:
+            return "doubling";
+        case CascadeRowKind::superstable:
+            return "superstable";
+        case CascadeRowKind::window_onset:
+            return "window_onset";
+        case CascadeRowKind::window_superstable:
+            return "window_superstable";
+        case CascadeRowKind::window_doubling:
+            return "window_doubling";
+    }
+    return "doubling";
+}
+
+}  // namespace cobweb
