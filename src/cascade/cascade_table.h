@@ -14,7 +14,7 @@ namespace cobweb {
 // "kind,k,period,w,delta,alpha\n"
 std::string cascade_table_header();
 
-// Example: s_2 gives "superstable,2,4,2.4985616993277016,4.708943013540503,2.7438221410191403\n",
+// Example: s_2 gives "superstable,2,4,2.4985616993277016,4.7089430135405035,2.74382214101914\n",
 // w_1 "doubling,1,2,2,,\n".
 std::string cascade_table_row(const CascadeRow& row);
 
