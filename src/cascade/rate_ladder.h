@@ -48,7 +48,8 @@ private:
 // Each rate is found to within a unit in its last place, so a gap is known to within two.
 // Gaps below 2^20 units would leave the ratios formed from them (delta) fewer than six good
 // digits: there the 64-bit arithmetic no longer tells the rates apart well enough to measure
-// the cascade, and it stops rather than report noise. Depth 14 keeps gaps above 2^33 units.
+// the cascade, and it stops rather than report noise. At depth 14 the least gap, s_14 - w_14,
+// is still some 2^31 units; the limit would come near depth 19.
 inline constexpr std::int64_t minimum_gap_units = std::int64_t{1} << 20;
 
 }  // namespace cobweb
