@@ -22,43 +22,54 @@ struct CascadeRates {
     bool stopped = false;
 };
 
-// One rung: the search from the ladder's extrapolation, then the check that it is a new rate.
-// False when the climb ends here, with the reason in `rates`.
-bool climb(RateLadder& ladder, std::string& below, const std::string& name,
-           const RateSearch& search, std::vector<Extended>& into, CascadeRates& rates) {
-    if (search.outcome == SearchOutcome::stopped) {
-        rates.stopped = true;
-        return false;
+// Climbs the ladder one searched rate at a time, each checked to be a new rate above the last.
+class Climb {
+public:
+    explicit Climb(CascadeRates& rates) : rates_(rates) {}
+
+    Extended next_start() const { return ladder_.next_start(); }
+
+    // Takes the search's rate as the rung `name` ("s_3") and keeps it in `into`; false when the
+    // climb ends here, with the reason in the rates.
+    bool take(const std::string& name, const RateSearch& search, std::vector<Extended>& into) {
+        if (search.outcome == SearchOutcome::stopped) {
+            rates_.stopped = true;
+            return false;
+        }
+        if (search.outcome != SearchOutcome::settled) {
+            rates_.stop_reason = "Newton's method did not settle on " + name;
+            return false;
+        }
+        if (std::optional<std::string> refusal = ladder_.refusal(search.rate, name, below_)) {
+            rates_.stop_reason = *refusal;
+            return false;
+        }
+        ladder_.climb(search.rate);
+        into.push_back(search.rate);
+        below_ = name;
+        return true;
     }
-    if (search.outcome != SearchOutcome::settled) {
-        rates.stop_reason = "Newton's method did not settle on " + name;
-        return false;
-    }
-    if (std::optional<std::string> refusal = ladder.refusal(search.rate, name, below)) {
-        rates.stop_reason = *refusal;
-        return false;
-    }
-    ladder.climb(search.rate);
-    into.push_back(search.rate);
-    below = name;
-    return true;
-}
+
+private:
+    CascadeRates& rates_;
+    RateLadder ladder_;
+    std::string below_ = "w_1";  // the top rung's name
+};
 
 CascadeRates climb_cascade(int depth, const std::stop_token& stop) {
     CascadeRates rates;
-    RateLadder ladder;
-    std::string below = "w_1";
+    Climb climb(rates);
     for (int k = 1; k <= depth; ++k) {
         const std::string index = std::to_string(k);
+        // w_k: the cycle of period 2^(k-1) has multiplier -1.
         if (k >= 2 &&
-            !climb(ladder, below, "w_" + index,
-                   find_cycle_rate(two_to(k - 1), Extended(-1), ladder.next_start(), stop),
-                   rates.doubling, rates)) {
+            !climb.take("w_" + index,
+                        find_cycle_rate(two_to(k - 1), Extended(-1), climb.next_start(), stop),
+                        rates.doubling)) {
             break;
         }
-        if (!climb(ladder, below, "s_" + index,
-                   find_superstable_rate(two_to(k), ladder.next_start(), stop), rates.superstable,
-                   rates)) {
+        if (!climb.take("s_" + index, find_superstable_rate(two_to(k), climb.next_start(), stop),
+                        rates.superstable)) {
             break;
         }
     }

@@ -17,9 +17,9 @@ struct RateSearch {
     Extended rate;  // the last rate reached; meaningful only when settled
 };
 
-// From a start a few per cent of the distance to the next rate away, Newton's method doubles
-// its correct digits each step and settles within ten; a search that has not settled by then
-// is lost and would not settle later.
+// From a start within a fifth of the distance to the rate sought, Newton's method doubles its
+// correct digits each step and settles within ten; a search that has not settled by forty is
+// lost and would not settle later.
 inline constexpr int newton_step_limit = 40;
 
 // Whether `step` is at most one unit in the last place of `value`, so that taking it leaves a

@@ -23,7 +23,7 @@ SuperstableResidual superstable_residual(const Extended& w, std::int64_t steps);
 // Newton's method on g from `start`, for the rate whose cycle of `period` runs through the top.
 // Rates whose cycle has a period dividing `period` are roots too (s_(k-1) solves the equation
 // of s_k), so the start must lie nearer the wanted root; the caller checks where it settled.
-// Example: period 2 from 2.2 settles on the double nearest sqrt(5) rounded to 64 bits.
+// Example: period 2 from 2.2 settles within a unit in the last place of sqrt(5).
 RateSearch find_superstable_rate(std::int64_t period, const Extended& start,
                                  const std::stop_token& stop);
 

@@ -1,12 +1,13 @@
 #pragma once
 // A number held as the unevaluated sum of two extended values, about 128 bits, for the few
 // computations whose rounding errors grow past what one 64-bit mantissa can resolve: the
-// period-doubling cascade's rates lie within 10^-9 of each other, while an orbit of 4096 steps
-// magnifies each step's rounding a hundred-thousandfold.
+// period-doubling cascade's rates lie 10^-8 apart at depth 12, while an orbit of 4096 steps
+// magnifies a rounding in its first steps some 60,000-fold.
 //
 // Every operation is a fixed sequence of Extended operations, so it gives the same bits on
 // every CPU. The exact transformations below hold for finite values away from overflow and
-// underflow, which is all the cascade meets (its values lie between 10^-20 and 10^2).
+// underflow (where a product's error would fall below the smallest subnormal), which the
+// cascade, with values near 1, never comes near.
 
 #include "numeric/extended.h"
 
