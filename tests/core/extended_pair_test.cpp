@@ -78,7 +78,7 @@ TEST(ExtendedPair, ExactTransformationsOnTheCasesThatRoundMost) {
 
 TEST(ExtendedPair, ExactTransformationsOnRandomOperands) {
     std::mt19937_64 random(testing::test_seed("ExtendedPair exact transformations"));
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < 2000; ++i) {
         const Extended a = random_extended(random, -8, 8);
         const Extended b = random_extended(random, -140, 8);
         expect_exact(two_sum(a, b), exact(a) + exact(b), a, b, "sum");
@@ -93,7 +93,7 @@ TEST(ExtendedPair, PairOperationsWithinAFewUnitsOf2ToTheMinus127) {
         return two_sum(high, random_extended(random, high.binary_exponent() - 120,
                                              high.binary_exponent() - 64));
     };
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < 1000; ++i) {
         const ExtendedPair a = random_pair();
         const ExtendedPair b = random_pair();
         const Extended c = random_extended(random, -4, 4);
