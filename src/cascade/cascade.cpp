@@ -80,25 +80,26 @@ CascadeRates climb_cascade(int depth, const std::stop_token& stop) {
     return rates;
 }
 
-// d_k = f^(2^(k-1))(x_c) - x_c at s_k: how far the superstable cycle's point opposite the top
-// lies from it, for k >= 1.
-Extended top_distance(const std::vector<Extended>& superstable, int k) {
-    return superstable_residual(superstable[static_cast<std::size_t>(k)], two_to(k - 1)).value;
+// d_k = f^(2^(k-1))(x_c) - x_c at s_k, for k >= 1: how far the superstable cycle's point
+// half a period on lies from the top (index 0 holds nothing).
+std::vector<Extended> top_distances(const std::vector<Extended>& s) {
+    std::vector<Extended> distances(s.size());
+    for (std::size_t k = 1; k < s.size(); ++k) {
+        distances[k] = superstable_residual(s[k], two_to(static_cast<int>(k) - 1)).value;
+    }
+    return distances;
 }
 
 std::vector<CascadeRow> superstable_rows(const std::vector<Extended>& s) {
+    const std::vector<Extended> d = top_distances(s);
     std::vector<CascadeRow> rows;
     for (std::size_t k = 0; k < s.size(); ++k) {
-        CascadeRow row{CascadeRowKind::superstable,
-                       static_cast<int>(k),
-                       two_to(static_cast<int>(k)),
-                       s[k],
-                       std::nullopt,
-                       std::nullopt};
+        const int index = static_cast<int>(k);
+        CascadeRow row{
+            CascadeRowKind::superstable, index, two_to(index), s[k], std::nullopt, std::nullopt};
         if (k >= 2) {
             row.delta = (s[k - 1] - s[k - 2]) / (s[k] - s[k - 1]);
-            row.alpha =
-                -(top_distance(s, static_cast<int>(k) - 1) / top_distance(s, static_cast<int>(k)));
+            row.alpha = -(d[k - 1] / d[k]);
         }
         rows.push_back(row);
     }
