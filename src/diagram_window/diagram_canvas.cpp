@@ -66,6 +66,18 @@ void DiagramCanvas::set_cursor_column(int column) {
     update();
 }
 
+void DiagramCanvas::set_period_onsets(std::vector<PeriodOnset> onsets) {
+    onsets_ = std::move(onsets);
+    update();
+}
+
+std::vector<DoublingMark> DiagramCanvas::doubling_marks() const {
+    if (image_ == nullptr) {
+        return {};
+    }
+    return cobweb::doubling_marks(onsets_, range_, image_->width);
+}
+
 void DiagramCanvas::set_number_format(const NumberFormat& format) {
     number_format_ = format;
     update();
@@ -86,6 +98,7 @@ void DiagramCanvas::paintEvent(QPaintEvent*) {
     painter.fillRect(area, Qt::white);
     if (image_ != nullptr) {
         painter.drawImage(area.topLeft(), diagram_picture(*image_));
+        paint_doubling_marks(painter, area);
         paint_marks(painter, area);
     }
     paint_axes(painter, area);
@@ -138,6 +151,29 @@ void DiagramCanvas::paint_marks(QPainter& painter, const QRect& area) const {
         const int x = area.left() + cursor_column_;
         painter.setPen(QPen(QColor(0, 90, 200), 1, Qt::DotLine));
         painter.drawLine(x, area.top(), x, area.top() + rows - 1);
+    }
+}
+
+void DiagramCanvas::paint_doubling_marks(QPainter& painter, const QRect& area) const {
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int bottom = area.top() + image_->height - 1;
+    int free_from = area.left();  // where the next period's label may start without overlapping
+    for (const DoublingMark& mark : doubling_marks()) {
+        const int x = area.left() + mark.column;
+        painter.setPen(QPen(QColor::fromRgb(doubling_mark_colour), 1));
+        painter.drawLine(x, area.top(), x, bottom);
+        // The rates crowd towards the cascade's end: a label that would cover the last one is
+        // left out, the line stays.
+        const QString period = QString::number(mark.period);
+        const QRect label(x + 2, area.top() + 1, metrics.horizontalAdvance(period) + 2,
+                          metrics.height());
+        if (label.left() < free_from || label.right() > area.right()) {
+            continue;
+        }
+        painter.fillRect(label, QColor(255, 255, 255, 220));
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(label, Qt::AlignCenter, period);
+        free_from = label.right() + 3;
     }
 }
 

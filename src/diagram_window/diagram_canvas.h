@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "diagram_window/axis_labels.h"
+#include "diagram_window/cascade_marks.h"
 #include "diagram_window/diagram_range.h"
 #include "orbit/diagram_image.h"
 #include "text/number_format.h"
@@ -52,6 +53,9 @@ public:
     void show_picture(const DiagramRange& range, const DiagramImage* image);
     void set_marker_rate(double w);
     void set_cursor_column(int column);
+    // The rates where a period begins, marked where they fall in the shown picture; none to
+    // mark nothing.
+    void set_period_onsets(std::vector<PeriodOnset> onsets);
     void set_number_format(const NumberFormat& format);
 
     const DiagramRange& axes_range() const { return range_; }
@@ -63,6 +67,8 @@ public:
     // The labels as they are written, for whoever checks the layout.
     std::vector<AxisLabel> rate_labels() const;
     std::vector<AxisLabel> value_labels() const;
+    // The marked onsets' columns in the shown picture; none without a picture.
+    std::vector<DoublingMark> doubling_marks() const;
     QSize sizeHint() const override;
 
 protected:
@@ -80,6 +86,7 @@ private:
     int left_margin() const;
     void paint_axes(QPainter& painter, const QRect& area) const;
     void paint_marks(QPainter& painter, const QRect& area) const;
+    void paint_doubling_marks(QPainter& painter, const QRect& area) const;
     void paint_focus_frame(QPainter& painter) const;
     int column_at(const QPoint& point) const;
     QRect drag_rectangle() const;
@@ -90,6 +97,7 @@ private:
     const DiagramImage* image_ = nullptr;
     double marker_rate_ = -1;
     int cursor_column_ = -1;
+    std::vector<PeriodOnset> onsets_;
     NumberFormat number_format_;
     std::optional<QPoint> pointer_;
     std::optional<QPoint> press_;
@@ -97,6 +105,10 @@ private:
     bool dragging_ = false;
     int wheel_remainder_ = 0;
 };
+
+// The colour of the lines that mark where a period begins: apart from the marker's red, the
+// cursor's blue, the greys and the period colours.
+inline constexpr QRgb doubling_mark_colour = 0xFF00804DU;
 
 // Whether a press and release this far apart are a click rather than a drag.
 bool is_click(const QPoint& press, const QPoint& release);

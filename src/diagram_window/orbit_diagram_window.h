@@ -8,7 +8,9 @@
 //      new range's axes show at once and each column as it is done (DiagramProgress ticks)
 //   -> show_result() on the event thread: canvas, exponent strip and text line show it.
 // The pointer and the keyboard cursor only read the result; a click or Enter hands a rate bar
-// position back to the caller, who moves the bar as the user would.
+// position back to the caller, who moves the bar as the user would. The cascade's actions
+// (DiagramCascadeActions) add marks, period colours and a table whose rows zoom the diagram;
+// the colours are a tinted copy of the finished picture, so switching them computes nothing.
 
 #include <QWidget>
 #include <functional>
@@ -25,7 +27,10 @@ class QSpinBox;
 
 namespace cobweb {
 
+struct Cascade;
 class DiagramCanvas;
+class DiagramCascadeActions;
+class PeriodLegend;
 class DiagramProgress;
 class DiagramSaveActions;
 class DiagramTextLine;
@@ -70,6 +75,9 @@ public:
     bool computing() const;
     // The shown diagram when it matches the current request; none while computing.
     const DiagramResult* finished_result() const;
+    // The finished diagram's picture as shown: tinted by period while Colour by Period is on.
+    // None while computing.
+    const DiagramImage* shown_picture() const;
     // The keyboard cursor's column in the finished diagram, or -1.
     int cursor_column() const;
     QString text_line() const;
@@ -95,6 +103,9 @@ private:
     void move_cursor(int step);
     void choose_column(int column);
     void update_text_line();
+    void cascade_view_changed();
+    void update_tint();
+    void zoom_to_cascade_row(const Cascade& cascade, int row);
 
     ErrorReporter report_;
     RateBarMover move_rate_bar_;
@@ -107,13 +118,16 @@ private:
     DiagramComputation* computation_ = nullptr;
     DiagramSaveActions* save_actions_ = nullptr;
     DiagramZoom* zoom_ = nullptr;
+    DiagramCascadeActions* cascade_actions_ = nullptr;
+    PeriodLegend* legend_ = nullptr;
 
     int start_position_ = 100;
     double marker_rate_ = -1;
     std::optional<DiagramJob> last_job_;  // the request being computed or last shown
     std::optional<DiagramResult> result_;
-    int hovered_column_ = -1;            // the column under the pointer, or -1
-    std::optional<double> cursor_rate_;  // the keyboard cursor stays on its rate
+    std::optional<DiagramImage> tinted_;  // result_'s picture by period, while that is shown
+    int hovered_column_ = -1;             // the column under the pointer, or -1
+    std::optional<double> cursor_rate_;   // the keyboard cursor stays on its rate
     QString notice_;
     NumberFormat number_format_;
 };
