@@ -685,11 +685,12 @@ protected:
     QList<QStringList> asked;
 };
 
-TEST_F(OrbitDiagramSaveTest, DiagramMenuOffersZoomCopyAndSaveWithTheirKeys) {
+TEST_F(OrbitDiagramSaveTest, DiagramMenuOffersZoomCopySaveAndTheCascadeWithTheirKeys) {
     EXPECT_EQ(use_context_menu(canvas(), {}),
               (QStringList{"Zoom Back\tBackspace", "Whole Map\tHome", "----",
                            "Copy Picture\tCtrl+Shift+C", "Save Picture As…\tCtrl+S",
-                           "Save Table As…\tCtrl+Shift+S"}));
+                           "Save Table As…\tCtrl+Shift+S", "----", "Period Doublings\tCtrl+B",
+                           "Cascade…", "Colour by Period"}));
 }
 
 TEST_F(OrbitDiagramSaveTest, SavesArePngOfTheCoresPictureAndItsTable) {

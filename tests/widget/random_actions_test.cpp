@@ -106,7 +106,9 @@ protected:
     }
 
     void diagram_key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-        diagram()->activateWindow();
+        // Told outright: while the cascade's table (the diagram's child window) is active,
+        // the diagram counts as active already and asking for it would change nothing.
+        QApplication::setActiveWindow(diagram());
         ASSERT_TRUE(QTest::qWaitForWindowActive(diagram()));
         QWidget* canvas = diagram()->findChild<QWidget*>(QStringLiteral("diagram"));
         canvas->setFocus();
@@ -208,10 +210,13 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return rows->rowCount() > 0; }, 60'000));
         const int row = pick(0, rows->rowCount() - 1);
         rows->setCurrentCell(row, 0);
-        rows->window()->activateWindow();
+        // The table's window is the diagram's child: activating one of the two needs the
+        // application told which, or each counts as active while the other has the keys.
+        QApplication::setActiveWindow(rows->window());
         ASSERT_TRUE(QTest::qWaitForWindowActive(rows->window()));
         rows->setFocus();
         QTest::keyClick(rows, Qt::Key_Return);
+        QApplication::setActiveWindow(diagram());
         const double w = rows->item(row, 3)->text().toDouble();
         EXPECT_LE(diagram()->range().rate_low, w);
         EXPECT_GE(diagram()->range().rate_high, w);
