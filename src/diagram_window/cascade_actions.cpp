@@ -47,6 +47,12 @@ bool DiagramCascadeActions::coloured_by_period() const {
     return colours_->isChecked();
 }
 
+void DiagramCascadeActions::restore(bool doublings_shown, bool coloured_by_period) {
+    doublings_->setChecked(doublings_shown);
+    colours_->setChecked(coloured_by_period);
+    show_doublings(doublings_shown);
+}
+
 const std::vector<PeriodOnset>& DiagramCascadeActions::onsets() const {
     return doublings_shown() ? onsets_ : no_onsets_;
 }

@@ -37,6 +37,8 @@ public:
 
     bool doublings_shown() const;
     bool coloured_by_period() const;
+    // Both switches as a reopened window takes them over from the last one.
+    void restore(bool doublings_shown, bool coloured_by_period);
     // The rates to mark: none while Period Doublings is off or the cascade is not known yet.
     const std::vector<PeriodOnset>& onsets() const;
     void set_file_chooser(FileChooser chooser);

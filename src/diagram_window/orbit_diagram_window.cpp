@@ -189,12 +189,14 @@ void OrbitDiagramWindow::show_whole_map() {
 }
 
 DiagramView OrbitDiagramWindow::view() const {
-    return {zoom_->history(), steps_->value()};
+    return {zoom_->history(), steps_->value(), cascade_actions_->doublings_shown(),
+            cascade_actions_->coloured_by_period()};
 }
 
 void OrbitDiagramWindow::restore_view(const DiagramView& view) {
     const QSignalBlocker quiet(steps_);
     steps_->setValue(static_cast<int>(view.steps));
+    cascade_actions_->restore(view.period_doublings, view.colour_by_period);
     zoom_->restore(view.zoom);
 }
 

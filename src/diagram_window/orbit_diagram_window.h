@@ -37,10 +37,13 @@ class DiagramTextLine;
 class DiagramZoom;
 class LyapunovStrip;
 
-// What a reopened window takes over from the last one: the zoom and the steps.
+// What a reopened window takes over from the last one: the zoom, the steps, and whether the
+// period doublings are marked and the columns coloured by period.
 struct DiagramView {
     ZoomHistory zoom;
     std::int64_t steps = diagram_steps_default;
+    bool period_doublings = false;
+    bool colour_by_period = false;
 };
 
 class OrbitDiagramWindow : public QWidget {
