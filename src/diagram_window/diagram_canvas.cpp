@@ -160,7 +160,8 @@ void DiagramCanvas::paint_doubling_marks(QPainter& painter, const QRect& area) c
     int free_from = area.left();  // where the next period's label may start without overlapping
     for (const DoublingMark& mark : doubling_marks()) {
         const int x = area.left() + mark.column;
-        painter.setPen(QPen(QColor::fromRgb(doubling_mark_colour), 1));
+        // Dashed, so the columns under the line still show.
+        painter.setPen(QPen(QColor::fromRgb(doubling_mark_colour), 1, Qt::DashLine));
         painter.drawLine(x, area.top(), x, bottom);
         // The rates crowd towards the cascade's end: a label that would cover the last one is
         // left out, the line stays.

@@ -106,9 +106,9 @@ private:
     int wheel_remainder_ = 0;
 };
 
-// The colour of the lines that mark where a period begins: apart from the marker's red, the
-// cursor's blue, the greys and the period colours.
-inline constexpr QRgb doubling_mark_colour = 0xFF00804DU;
+// The colour of the dashed lines that mark where a period begins: a dark brown, apart from the
+// marker's red, the cursor's blue, the greys and the period colours.
+inline constexpr QRgb doubling_mark_colour = 0xFF5A4632U;
 
 // Whether a press and release this far apart are a click rather than a drag.
 bool is_click(const QPoint& press, const QPoint& release);

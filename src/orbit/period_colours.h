@@ -24,8 +24,8 @@ struct PeriodColour {
 
 // The periods with a colour of their own, in the legend's order: 1, 2, 4, 8, 16, 3, 6. The
 // colours are a set chosen to stay apart for the common kinds of colour blindness (blue,
-// vermilion, bluish green, reddish purple, sky blue, orange, and a yellow darkened to show on
-// white).
+// vermilion, bluish green, reddish purple, sky blue, orange) and, for 6, a dark indigo: the set's
+// yellow hardly shows as single pixels on white, and darkened it would read as the orange.
 inline constexpr std::array<PeriodColour, 7> period_colours{{
     {1, 0xFF0072B2U},
     {2, 0xFFD55E00U},
@@ -33,7 +33,7 @@ inline constexpr std::array<PeriodColour, 7> period_colours{{
     {8, 0xFFCC79A7U},
     {16, 0xFF56B4E9U},
     {3, 0xFFE69F00U},
-    {6, 0xFFB8A800U},
+    {6, 0xFF332288U},
 }};
 
 // Every other period: a warm grey, apart from the pure greys of the columns that do not repeat.

@@ -41,7 +41,7 @@ TEST(PeriodColours, EachNamedPeriodHasAColourOfItsOwnAndTheRestShareOne) {
         {8, 0xFFCC79A7, ""},
         {16, 0xFF56B4E9, "the deepest doubling with a colour"},
         {3, 0xFFE69F00, "the window"},
-        {6, 0xFFB8A800, "the window's doubling"},
+        {6, 0xFF332288, "the window's doubling"},
         {32, other_period_colour, "deeper doublings share the neutral colour"},
         {5, other_period_colour, "another window"},
         {12, other_period_colour, ""},
