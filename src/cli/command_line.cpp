@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "cascade/cascade.h"
+#include "cascade/cascade_table.h"
 #include "cli/command_line_options.h"
 #include "cli/interrupt_watch.h"
 #include "cli/orbit_run.h"
@@ -134,6 +136,33 @@ int orbit_diagram_into_files(const OrbitDiagramRequest& request) {
     return 0;
 }
 
+// The readable table goes to standard output unless a CSV file or "-" is asked for.
+int cascade_into_file(const CascadeRequest& request) {
+    const InterruptWatch interrupt;
+    const bool readable = request.table_path.isEmpty();
+    Outputs outputs({}, readable ? standard_output : request.table_path, "table");
+    if (std::optional<QString> error = outputs.open()) {
+        print_error(*error);
+        return 2;
+    }
+    const std::optional<Cascade> cascade = compute_cascade(request.depth, interrupt.token());
+    if (!cascade) {
+        print_error(QStringLiteral("Stopped; nothing was written"));
+        return 128 + interrupt.signal_number();
+    }
+    const std::string text = readable ? cascade_text(*cascade) : cascade_table(*cascade);
+    if (std::optional<QString> error = outputs.write({}, QByteArray::fromStdString(text))) {
+        print_error(*error);
+        return 2;
+    }
+    // The arithmetic could not reach the depth asked for: the rates found are written.
+    if (!cascade->stop_reason.empty()) {
+        print_error(QString::fromStdString(cascade->stop_reason));
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int run_command_line(int argc, char* argv[]) {
@@ -155,6 +184,8 @@ int run_command_line(int argc, char* argv[]) {
             return 2;
         case ParsedArguments::Kind::orbit_diagram:
             return orbit_diagram_into_files(parsed.orbit_request);
+        case ParsedArguments::Kind::cascade:
+            return cascade_into_file(parsed.cascade_request);
         case ParsedArguments::Kind::plot:
             break;
     }

@@ -42,7 +42,17 @@ const QString description = QStringLiteral(
     "SIGHUP) stops it: nothing is written, and the exit status is 128 + the signal's\n"
     "number.\n"
     "\n"
-    "Example: cobweb --orbit-diagram orbits.png --rates 2.8:3 --table orbits.csv");
+    "Example: cobweb --orbit-diagram orbits.png --rates 2.8:3 --table orbits.csv\n"
+    "\n"
+    "With --cascade it measures the period-doubling cascade instead: the rates w_k where\n"
+    "period 2^k begins, the superstable rates s_k where the cycle of period 2^k runs through\n"
+    "the curve's top, the ratios delta_k and alpha_k that approach Feigenbaum's constants, and\n"
+    "the period-3 window's onset, superstable rate and doubling, each by Newton's method in the\n"
+    "program's 64-bit-mantissa arithmetic. It prints a table, or with --table writes CSV:\n"
+    "kind, k, period, w, delta, alpha. Exit status 1 when the arithmetic cannot reach the\n"
+    "depth asked for: the rates found are written, and standard error says why.\n"
+    "\n"
+    "Example: cobweb --cascade --depth 14 --table cascade.csv");
 
 struct Options {
     QCommandLineOption rate{QStringLiteral("rate"),
@@ -86,13 +96,24 @@ struct Options {
                                            "pixels, each 16 to 8000 (default 800x500)."),
                             QStringLiteral("WxH")};
     QCommandLineOption table{QStringLiteral("table"),
-                             QStringLiteral("Writes the orbit diagram's columns as CSV to <file>; "
-                                            "- writes them to standard output."),
+                             QStringLiteral("Writes the orbit diagram's columns, or the cascade's "
+                                            "rows, as CSV to <file>; - writes them to standard "
+                                            "output."),
                              QStringLiteral("file")};
+    QCommandLineOption cascade{QStringLiteral("cascade"),
+                               QStringLiteral("Measures the period-doubling cascade and prints "
+                                              "its rates, delta and alpha.")};
+    QCommandLineOption depth{QStringLiteral("depth"),
+                             QStringLiteral("The cascade's depth: periods up to 2^K, %1 to %2 "
+                                            "(default %3).")
+                                 .arg(cascade_depth_min)
+                                 .arg(cascade_depth_max)
+                                 .arg(cascade_depth_default),
+                             QStringLiteral("K")};
 
-    std::array<const QCommandLineOption*, 10> all() const {
-        return {&rate,          &start, &picture, &history, &iterate,
-                &orbit_diagram, &rates, &steps,   &size,    &table};
+    std::array<const QCommandLineOption*, 12> all() const {
+        return {&rate,  &start, &picture, &history, &iterate, &orbit_diagram,
+                &rates, &steps, &size,    &table,   &cascade, &depth};
     }
 };
 
@@ -122,15 +143,17 @@ QString same_file_refusal(const char* first, const char* second, const QString& 
 }
 
 ParsedArguments refused(const QString& why) {
-    return {ParsedArguments::Kind::refused, {}, why, {}};
+    return {ParsedArguments::Kind::refused, {}, why, {}, {}};
 }
 
 // Every option at most once, every file option with a name.
 std::optional<QString> misused_option(const QCommandLineParser& parser, const Options& options) {
+    const QStringList found = parser.optionNames();
     for (const QCommandLineOption* option : options.all()) {
         const QStringList values = parser.values(*option);
         const QString name = option_name(*option);
-        if (values.size() > 1) {
+        // A switch has no values to count; the names found count it.
+        if (values.size() > 1 || found.count(option->names().front()) > 1) {
             return name + QStringLiteral(" is given more than once");
         }
         if (values.size() == 1 && values.front().isEmpty()) {
@@ -158,7 +181,7 @@ ParsedArguments orbit_diagram_request(const QCommandLineParser& parser, const Op
                            QStringLiteral(" does not go with --orbit-diagram"));
         }
     }
-    ParsedArguments parsed{ParsedArguments::Kind::orbit_diagram, {}, {}, {}};
+    ParsedArguments parsed{ParsedArguments::Kind::orbit_diagram, {}, {}, {}, {}};
     OrbitDiagramRequest& request = parsed.orbit_request;
     request.picture_path = parser.value(options.orbit_diagram);
     if (request.picture_path == QStringLiteral("-")) {
@@ -177,6 +200,25 @@ ParsedArguments orbit_diagram_request(const QCommandLineParser& parser, const Op
     return parsed;
 }
 
+ParsedArguments cascade_request(const QCommandLineParser& parser, const Options& options) {
+    for (const QCommandLineOption* other :
+         {&options.rate, &options.start, &options.picture, &options.history, &options.orbit_diagram,
+          &options.rates, &options.steps, &options.size}) {
+        if (parser.isSet(*other)) {
+            return refused(option_name(*other) + QStringLiteral(" does not go with --cascade"));
+        }
+    }
+    ParsedArguments parsed{ParsedArguments::Kind::cascade, {}, {}, {}, {}};
+    parsed.cascade_request.table_path = parser.value(options.table);
+    if (parser.isSet(options.depth)) {
+        if (std::optional<QString> error =
+                read_cascade_depth(parser.value(options.depth), parsed.cascade_request)) {
+            return refused(*error);
+        }
+    }
+    return parsed;
+}
+
 ParsedArguments plot_request(const QCommandLineParser& parser, const Options& options) {
     if (!parser.isSet(options.rate)) {
         return refused(parser.isSet(options.start) ? QStringLiteral("--start needs --rate")
@@ -185,7 +227,7 @@ ParsedArguments plot_request(const QCommandLineParser& parser, const Options& op
     if (!parser.isSet(options.picture) && !parser.isSet(options.history)) {
         return refused(QStringLiteral("nothing to write: give --picture, --history or both"));
     }
-    ParsedArguments parsed{ParsedArguments::Kind::plot, {}, {}, {}};
+    ParsedArguments parsed{ParsedArguments::Kind::plot, {}, {}, {}, {}};
     const BarPosition rate = bar_position(parser.value(options.rate), rate_bar);
     if (!rate.position) {
         return refused(rate.error);
@@ -231,10 +273,10 @@ ParsedArguments parse_arguments(const QStringList& arguments) {
         return refused(parser.errorText());
     }
     if (parser.isSet(help)) {
-        return {ParsedArguments::Kind::help, {}, parser.helpText(), {}};
+        return {ParsedArguments::Kind::help, {}, parser.helpText(), {}, {}};
     }
     if (parser.isSet(version)) {
-        return {ParsedArguments::Kind::version, {}, {}, {}};
+        return {ParsedArguments::Kind::version, {}, {}, {}, {}};
     }
     if (!parser.positionalArguments().isEmpty()) {
         return refused(QStringLiteral("unexpected argument: ") +
@@ -243,11 +285,19 @@ ParsedArguments parse_arguments(const QStringList& arguments) {
     if (std::optional<QString> misuse = misused_option(parser, options)) {
         return refused(*misuse);
     }
+    if (parser.isSet(options.cascade)) {
+        return cascade_request(parser, options);
+    }
+    if (parser.isSet(options.depth)) {
+        return refused(QStringLiteral("--depth needs --cascade"));
+    }
     if (parser.isSet(options.orbit_diagram)) {
         return orbit_diagram_request(parser, options);
     }
-    for (const QCommandLineOption* orbit_option :
-         {&options.rates, &options.steps, &options.size, &options.table}) {
+    if (parser.isSet(options.table)) {
+        return refused(QStringLiteral("--table needs --orbit-diagram or --cascade"));
+    }
+    for (const QCommandLineOption* orbit_option : {&options.rates, &options.steps, &options.size}) {
         if (parser.isSet(*orbit_option)) {
             return refused(option_name(*orbit_option) + QStringLiteral(" needs --orbit-diagram"));
         }

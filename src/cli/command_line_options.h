@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "cli/cascade_options.h"
 #include "cli/orbit_options.h"
 
 namespace cobweb {
@@ -19,12 +20,13 @@ struct PlotRequest {
 };
 
 struct ParsedArguments {
-    enum class Kind { help, version, plot, orbit_diagram, refused };
+    enum class Kind { help, version, plot, orbit_diagram, cascade, refused };
     Kind kind = Kind::refused;
     PlotRequest request;
     // The help text, or why the arguments were refused.
     QString text;
     OrbitDiagramRequest orbit_request;
+    CascadeRequest cascade_request;
 };
 
 // Reads the program's arguments (the first is the program itself). Refuses unknown options,
@@ -32,7 +34,7 @@ struct ParsedArguments {
 // that writes nothing. Example: {"cobweb", "--rate", "2.9", "--picture", "a.png"} asks for a
 // plot with rate position 580 and no cobweb. The orbit diagram's options go only with
 // --orbit-diagram, the cobweb's (--rate, --picture, --history, --iterate) only without it; --start
-// is the start of either.
+// is the start of either. --cascade takes only --depth and --table.
 ParsedArguments parse_arguments(const QStringList& arguments);
 
 }  // namespace cobweb

@@ -80,6 +80,18 @@ void DiagramCanvas::set_cursor_column(int column) {
     update();
 }
 
+void DiagramCanvas::set_period_onsets(std::vector<PeriodOnset> onsets) {
+    onsets_ = std::move(onsets);
+    update();
+}
+
+std::vector<DoublingMark> DiagramCanvas::doubling_marks() const {
+    if (image_ == nullptr) {
+        return {};
+    }
+    return cobweb::doubling_marks(onsets_, range_, image_->width);
+}
+
 void DiagramCanvas::set_number_format(const NumberFormat& format) {
     number_format_ = format;
     update();
@@ -104,6 +116,7 @@ void DiagramCanvas::paintEvent(QPaintEvent*) {
     painter.fillRect(framed, Qt::white);
     if (image_ != nullptr) {
         painter.drawImage(area.topLeft(), diagram_picture(*image_));
+        paint_doubling_marks(painter, area);
         paint_marks(painter, area);
     }
     paint_axes(painter, area);
@@ -162,6 +175,30 @@ void DiagramCanvas::paint_marks(QPainter& painter, const QRect& area) const {
             painter.drawLine(side, area.top() - picture_frame_gap, side,
                              area.top() + rows - 1 + picture_frame_gap);
         }
+    }
+}
+
+void DiagramCanvas::paint_doubling_marks(QPainter& painter, const QRect& area) const {
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int bottom = area.top() + image_->height - 1;
+    int free_from = area.left();  // where the next period's label may start without overlapping
+    for (const DoublingMark& mark : doubling_marks()) {
+        const int x = area.left() + mark.column;
+        // Dashed, so the columns under the line still show.
+        painter.setPen(QPen(QColor::fromRgb(doubling_mark_colour), 1, Qt::DashLine));
+        painter.drawLine(x, area.top(), x, bottom);
+        // The rates crowd towards the cascade's end: a label that would cover the last one is
+        // left out, the line stays.
+        const QString period = QString::number(mark.period);
+        const QRect label(x + 2, area.top() + 1, metrics.horizontalAdvance(period) + 2,
+                          metrics.height());
+        if (label.left() < free_from || label.right() > area.right()) {
+            continue;
+        }
+        painter.fillRect(label, QColor(255, 255, 255, 220));
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(label, Qt::AlignCenter, period);
+        free_from = label.right() + 3;
     }
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "diagram_window/axis_labels.h"
+#include "diagram_window/cascade_marks.h"
 #include "diagram_window/diagram_range.h"
 #include "orbit/diagram_image.h"
 #include "text/number_format.h"
@@ -58,6 +59,9 @@ public:
     void show_picture(const DiagramRange& range, const DiagramImage* image);
     void set_marker_rate(double w);
     void set_cursor_column(int column);
+    // The rates where a period begins, marked where they fall in the shown picture; none to
+    // mark nothing.
+    void set_period_onsets(std::vector<PeriodOnset> onsets);
     void set_number_format(const NumberFormat& format);
 
     const DiagramRange& axes_range() const { return range_; }
@@ -69,6 +73,8 @@ public:
     // The labels as they are written, for whoever checks the layout.
     std::vector<AxisLabel> rate_labels() const;
     std::vector<AxisLabel> value_labels() const;
+    // The marked onsets' columns in the shown picture; none without a picture.
+    std::vector<DoublingMark> doubling_marks() const;
     QSize sizeHint() const override;
     // The least canvas that keeps a readable picture beside the labels the range needs.
     QSize minimumSizeHint() const override;
@@ -89,6 +95,7 @@ private:
     int left_margin() const;
     void paint_axes(QPainter& painter, const QRect& area) const;
     void paint_marks(QPainter& painter, const QRect& area) const;
+    void paint_doubling_marks(QPainter& painter, const QRect& area) const;
     void paint_focus_frame(QPainter& painter) const;
     int column_at(const QPoint& point) const;
     QRect drag_rectangle() const;
@@ -99,6 +106,7 @@ private:
     const DiagramImage* image_ = nullptr;
     double marker_rate_ = -1;
     int cursor_column_ = -1;
+    std::vector<PeriodOnset> onsets_;
     NumberFormat number_format_;
     std::optional<QPoint> pointer_;
     std::optional<QPoint> press_;
@@ -106,6 +114,10 @@ private:
     bool dragging_ = false;
     int wheel_remainder_ = 0;
 };
+
+// The colour of the dashed lines that mark where a period begins: a dark brown, apart from the
+// marker's red, the cursor's blue, the greys and the period colours.
+inline constexpr QRgb doubling_mark_colour = 0xFF5A4632U;
 
 // Whether a press and release this far apart are a click rather than a drag.
 bool is_click(const QPoint& press, const QPoint& release);

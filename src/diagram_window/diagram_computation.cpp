@@ -8,6 +8,7 @@
 
 #include "diagram_window/column_text.h"
 #include "orbit/diagram_rows.h"
+#include "orbit/period_colours.h"
 
 namespace cobweb {
 namespace {
@@ -118,10 +119,23 @@ const DiagramImage* DiagramComputation::preview() {
         if (!in_preview_[index] &&
             running_->column_finished[index].load(std::memory_order_acquire)) {
             copy_column(drawn, preview_, column);
+            if (coloured_by_period_) {
+                tint_column_by_period(preview_, column, running_->result.columns[index]);
+            }
             in_preview_[index] = true;
         }
     }
     return &preview_;
+}
+
+void DiagramComputation::set_colour_by_period(bool coloured) {
+    if (coloured == coloured_by_period_) {
+        return;
+    }
+    coloured_by_period_ = coloured;
+    preview_.colours = coloured ? DiagramColours::by_period : DiagramColours::grey;
+    // The finished columns are copied again, in the new colours, at the next look.
+    std::fill(in_preview_.begin(), in_preview_.end(), false);
 }
 
 void DiagramComputation::start(const DiagramJob& job) {
@@ -131,6 +145,7 @@ void DiagramComputation::start(const DiagramJob& job) {
     const std::uint64_t generation = ++generation_;
     running_ = std::make_shared<RunningJob>(job);
     preview_ = blank_diagram_image(job.columns, job.rows);
+    preview_.colours = coloured_by_period_ ? DiagramColours::by_period : DiagramColours::grey;
     in_preview_.assign(static_cast<std::size_t>(job.columns), false);
     busy_ = true;
     worker_ = std::jthread(

@@ -100,6 +100,8 @@ public:
     // The running job's picture with the columns finished so far, the others blank; none when
     // no job runs. Valid until the next call of any member.
     const DiagramImage* preview();
+    // Whether the preview shows the finished columns in their period colours.
+    void set_colour_by_period(bool coloured);
 
 private:
     void stop_worker();
@@ -111,6 +113,7 @@ private:
     std::shared_ptr<RunningJob> running_;
     DiagramImage preview_;
     std::vector<bool> in_preview_;
+    bool coloured_by_period_ = false;
     std::jthread worker_;
     std::uint64_t generation_ = 0;
     bool busy_ = false;

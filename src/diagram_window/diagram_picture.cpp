@@ -2,13 +2,16 @@
 
 #include <QList>
 
+#include "orbit/period_colours.h"
+
 namespace cobweb {
 
 QImage diagram_picture(const DiagramImage& image) {
-    static const QList<QRgb> colour_table(diagram_palette().begin(), diagram_palette().end());
+    static const QList<QRgb> grey_table(diagram_palette().begin(), diagram_palette().end());
+    static const QList<QRgb> period_table(period_palette().begin(), period_palette().end());
     QImage picture(image.pixels.data(), image.width, image.height, image.width,
                    QImage::Format_Indexed8);
-    picture.setColorTable(colour_table);
+    picture.setColorTable(image.colours == DiagramColours::by_period ? period_table : grey_table);
     return picture;
 }
 

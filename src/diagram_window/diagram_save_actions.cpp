@@ -12,6 +12,7 @@
 #include "model/bar_scale.h"
 #include "orbit/diagram_image.h"
 #include "orbit/orbit_table.h"
+#include "orbit/period_colours.h"
 #include "output/png_file.h"
 #include "widgets/save_to_file.h"
 #include "widgets/window_action.h"
@@ -78,21 +79,26 @@ const DiagramResult& DiagramSaveActions::finished_result() const {
     return *result;
 }
 
+const DiagramImage& DiagramSaveActions::shown_picture() const {
+    finished_result();  // throws while computing
+    return *source_.picture();
+}
+
 void DiagramSaveActions::copy_picture() {
     // A deep copy in plain colours: the clipboard keeps the picture after the window has moved
     // on, and applications that paste it need no colour table.
     QGuiApplication::clipboard()->setImage(
-        diagram_picture(finished_result().image).convertToFormat(QImage::Format_RGB32));
+        diagram_picture(shown_picture()).convertToFormat(QImage::Format_RGB32));
 }
 
 void DiagramSaveActions::save_picture() {
     const DiagramResult& result = finished_result();
+    const DiagramImage& picture = shown_picture();
     save(QStringLiteral("Save Picture As…"),
          suggested_diagram_name(result.job.range.rate_low, result.job.range.rate_high,
                                 start_position(result), "png"),
          QStringLiteral("PNG image (*.png)"),
-         png_bytes(result.image.width, result.image.height, result.image.pixels.data(),
-                   diagram_palette()));
+         png_bytes(picture.width, picture.height, picture.pixels.data(), image_palette(picture)));
 }
 
 void DiagramSaveActions::save_table() {

@@ -24,6 +24,8 @@ public:
         // The diagram for the window's current range, size and steps; none while it is
         // being computed.
         std::function<const DiagramResult*()> result;
+        // Its picture as the window shows it (in the period colours, when chosen).
+        std::function<const DiagramImage*()> picture;
     };
 
     // Adds the actions to `window` (keys) and to `menu_owner`'s context menu. A failed save
@@ -38,6 +40,7 @@ private:
     void add_action(QWidget& window, QWidget& menu_owner, const char* name, const QString& text,
                     const QKeySequence& keys, void (DiagramSaveActions::*handler)());
     const DiagramResult& finished_result() const;
+    const DiagramImage& shown_picture() const;
     void copy_picture();
     void save_picture();
     void save_table();

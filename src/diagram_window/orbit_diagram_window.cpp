@@ -11,12 +11,14 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "diagram_window/cascade_actions.h"
 #include "diagram_window/diagram_canvas.h"
 #include "diagram_window/diagram_progress.h"
 #include "diagram_window/diagram_save_actions.h"
 #include "diagram_window/diagram_text_line.h"
 #include "diagram_window/diagram_zoom.h"
 #include "diagram_window/lyapunov_strip.h"
+#include "diagram_window/period_legend.h"
 #include "diagram_window/steps_box.h"
 #include "help_window/help_action.h"
 #include "model/plot_state.h"
@@ -66,8 +68,14 @@ OrbitDiagramWindow::OrbitDiagramWindow(ErrorReporter report, RateBarMover move_r
         {[this] { return canvas_->picture_area().size(); }, [this] { request_diagram(); },
          [this](const QString& notice) { show_notice(notice); }},
         report_);
-    save_actions_ =
-        new DiagramSaveActions(*this, *canvas_, {[this] { return finished_result(); }}, report_);
+    save_actions_ = new DiagramSaveActions(
+        *this, *canvas_, {[this] { return finished_result(); }, [this] { return shown_picture(); }},
+        report_);
+    cascade_actions_ = new DiagramCascadeActions(
+        *this, *canvas_,
+        {[this] { cascade_view_changed(); },
+         [this](const Cascade& cascade, int row) { zoom_to_cascade_row(cascade, row); }},
+        report_);
     cancel_ = add_window_action(
         *this, nullptr,
         {"cancel_computation", QStringLiteral("Cancel"), QKeySequence(Qt::Key_Escape)},
@@ -115,6 +123,8 @@ void OrbitDiagramWindow::build_controls() {
     connect(steps_, &QSpinBox::valueChanged, this,
             guarded_slot([this] { request_diagram(); }, report_));
 
+    legend_ = new PeriodLegend(this);
+    legend_->hide();
     progress_ = new DiagramProgress({[this] { return computation_->work_done(); },
                                      guarded_slot([this] { show_picture(); }, report_),
                                      guarded_slot([this] { cancel_computation(); }, report_)},
@@ -124,6 +134,7 @@ void OrbitDiagramWindow::build_controls() {
     controls->addWidget(steps_);
     controls->addWidget(progress_, 1);
     controls->addStretch();
+    controls->addWidget(legend_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(canvas_, 1);
     layout->addWidget(strip_);
@@ -170,7 +181,8 @@ void OrbitDiagramWindow::set_rate_position(int position) {
 }
 
 void OrbitDiagramWindow::set_file_chooser(FileChooser chooser) {
-    save_actions_->set_file_chooser(std::move(chooser));
+    save_actions_->set_file_chooser(chooser);
+    cascade_actions_->set_file_chooser(std::move(chooser));
 }
 
 void OrbitDiagramWindow::zoom_to(const DiagramRange& range) {
@@ -186,12 +198,14 @@ void OrbitDiagramWindow::show_whole_map() {
 }
 
 DiagramView OrbitDiagramWindow::view() const {
-    return {zoom_->history(), steps_->value()};
+    return {zoom_->history(), steps_->value(), cascade_actions_->doublings_shown(),
+            cascade_actions_->coloured_by_period()};
 }
 
 void OrbitDiagramWindow::restore_view(const DiagramView& view) {
     const QSignalBlocker quiet(steps_);
     steps_->setValue(static_cast<int>(view.steps));
+    cascade_actions_->restore(view.period_doublings, view.colour_by_period);
     zoom_->restore(view.zoom);
 }
 
@@ -208,6 +222,14 @@ const DiagramResult* OrbitDiagramWindow::finished_result() const {
         return nullptr;
     }
     return &*result_;
+}
+
+const DiagramImage* OrbitDiagramWindow::shown_picture() const {
+    const DiagramResult* result = finished_result();
+    if (result == nullptr) {
+        return nullptr;
+    }
+    return tinted_ ? &*tinted_ : &result->image;
 }
 
 int OrbitDiagramWindow::cursor_column() const {

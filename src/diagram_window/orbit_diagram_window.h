@@ -8,7 +8,9 @@
 //      new range's axes show at once and each column as it is done (DiagramProgress ticks)
 //   -> show_result() on the event thread: canvas, exponent strip and text line show it.
 // The pointer and the keyboard cursor only read the result; a click or Enter hands a rate bar
-// position back to the caller, who moves the bar as the user would.
+// position back to the caller, who moves the bar as the user would. The cascade's actions
+// (DiagramCascadeActions) add marks, period colours and a table whose rows zoom the diagram;
+// the colours are a tinted copy of the finished picture, so switching them computes nothing.
 
 #include <QWidget>
 #include <functional>
@@ -25,17 +27,23 @@ class QSpinBox;
 
 namespace cobweb {
 
+struct Cascade;
 class DiagramCanvas;
+class DiagramCascadeActions;
+class PeriodLegend;
 class DiagramProgress;
 class DiagramSaveActions;
 class DiagramTextLine;
 class DiagramZoom;
 class LyapunovStrip;
 
-// What a reopened window takes over from the last one: the zoom and the steps.
+// What a reopened window takes over from the last one: the zoom, the steps, and whether the
+// period doublings are marked and the columns coloured by period.
 struct DiagramView {
     ZoomHistory zoom;
     std::int64_t steps = diagram_steps_default;
+    bool period_doublings = false;
+    bool colour_by_period = false;
 };
 
 class OrbitDiagramWindow : public QWidget {
@@ -70,6 +78,9 @@ public:
     bool computing() const;
     // The shown diagram when it matches the current request; none while computing.
     const DiagramResult* finished_result() const;
+    // The finished diagram's picture as shown: tinted by period while Colour by Period is on.
+    // None while computing.
+    const DiagramImage* shown_picture() const;
     // The keyboard cursor's column in the finished diagram, or -1.
     int cursor_column() const;
     QString text_line() const;
@@ -98,6 +109,9 @@ private:
     void describe_cursor();
     // The diagram's description for screen readers while the keyboard cursor is on no column.
     static QString general_description();
+    void cascade_view_changed();
+    void update_tint();
+    void zoom_to_cascade_row(const Cascade& cascade, int row);
 
     ErrorReporter report_;
     RateBarMover move_rate_bar_;
@@ -110,13 +124,16 @@ private:
     DiagramComputation* computation_ = nullptr;
     DiagramSaveActions* save_actions_ = nullptr;
     DiagramZoom* zoom_ = nullptr;
+    DiagramCascadeActions* cascade_actions_ = nullptr;
+    PeriodLegend* legend_ = nullptr;
 
     int start_position_ = 100;
     double marker_rate_ = -1;
     std::optional<DiagramJob> last_job_;  // the request being computed or last shown
     std::optional<DiagramResult> result_;
-    int hovered_column_ = -1;            // the column under the pointer, or -1
-    std::optional<double> cursor_rate_;  // the keyboard cursor stays on its rate
+    std::optional<DiagramImage> tinted_;  // result_'s picture by period, while that is shown
+    int hovered_column_ = -1;             // the column under the pointer, or -1
+    std::optional<double> cursor_rate_;   // the keyboard cursor stays on its rate
     QString notice_;
     NumberFormat number_format_;
 };

@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+#include "diagram_window/cascade_actions.h"
+#include "diagram_window/cascade_marks.h"
 #include "diagram_window/column_text.h"
 #include "diagram_window/diagram_canvas.h"
 #include "diagram_window/diagram_progress.h"
@@ -19,7 +21,9 @@
 #include "diagram_window/diagram_text_line.h"
 #include "diagram_window/diagram_zoom.h"
 #include "diagram_window/lyapunov_strip.h"
+#include "diagram_window/period_legend.h"
 #include "model/plot_state.h"
+#include "orbit/period_colours.h"
 
 namespace cobweb {
 
@@ -51,18 +55,21 @@ void OrbitDiagramWindow::request_diagram() {
 }
 
 void OrbitDiagramWindow::show_picture() {
+    computation_->set_colour_by_period(cascade_actions_->coloured_by_period());
     const DiagramImage* preview = computation_->preview();
     if (preview != nullptr) {
         canvas_->show_picture(last_job_->range, preview);
         strip_->show_result(nullptr);
     } else if (result_) {
-        canvas_->show_picture(result_->job.range, &result_->image);
+        canvas_->show_picture(result_->job.range, tinted_ ? &*tinted_ : &result_->image);
         strip_->show_result(&*result_);
     } else {
         canvas_->show_picture(range(), nullptr);
         strip_->show_result(nullptr);
     }
     canvas_->set_cursor_column(cursor_column());
+    canvas_->set_period_onsets(cascade_actions_->onsets());
+    legend_->setVisible(cascade_actions_->coloured_by_period());
     strip_->set_left_margin(canvas_->picture_area().left());
     // Only the picture of the current request is taken out: never an older one under its name.
     save_actions_->set_available(finished_result() != nullptr);
@@ -76,6 +83,7 @@ void OrbitDiagramWindow::computation_ended() {
 void OrbitDiagramWindow::show_result(DiagramResult result) {
     computation_ended();
     result_ = std::move(result);
+    update_tint();
     // The pointer may rest on the new picture without moving.
     hovered_column_ = canvas_->column_under_pointer();
     show_picture();
@@ -115,6 +123,24 @@ void OrbitDiagramWindow::cancel_computation() {
     }
     show_picture();
     show_notice(QStringLiteral("Stopped: the picture shown before stays."));
+}
+
+void OrbitDiagramWindow::update_tint() {
+    tinted_.reset();
+    if (result_ && cascade_actions_->coloured_by_period()) {
+        tinted_ = tinted_by_period(result_->image, result_->columns);
+    }
+}
+
+void OrbitDiagramWindow::cascade_view_changed() {
+    update_tint();
+    show_picture();
+}
+
+void OrbitDiagramWindow::zoom_to_cascade_row(const Cascade& cascade, int row) {
+    const QSize size = canvas_->picture_area().size();
+    zoom_->zoom_to(range_around_cascade_row(cascade, static_cast<std::size_t>(row), size.width(),
+                                            size.height()));
 }
 
 void OrbitDiagramWindow::show_notice(const QString& notice) {

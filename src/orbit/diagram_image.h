@@ -17,10 +17,15 @@ namespace cobweb {
 inline constexpr std::uint8_t white_pixel = 255;
 inline constexpr std::uint8_t diverging_pixel = 254;
 
+// Which colours the pixel values stand for: the greys of diagram_palette(), or the same with
+// the period colours of period_palette() (orbit/period_colours.h) added.
+enum class DiagramColours { grey, by_period };
+
 struct DiagramImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;  // row-major from the top row
+    DiagramColours colours = DiagramColours::grey;
 };
 
 // The colour of each pixel value as 0xFFRRGGBB, indexed by the value: a grey (v, v, v) for all

@@ -142,7 +142,7 @@ TEST_F(OrbitDiagramCommandTest, OptionsThatNeedTheOtherCommandAreRefused) {
     const Case cases[] = {
         {"a table for the cobweb",
          {"--rate", "1", "--picture", "p.png", "--table", "t.csv"},
-         "--table needs --orbit-diagram"},
+         "--table needs --orbit-diagram or --cascade"},
         {"steps for the cobweb",
          {"--rate", "1", "--picture", "p.png", "--steps", "10"},
          "--steps needs --orbit-diagram"},

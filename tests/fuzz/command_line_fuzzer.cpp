@@ -1,6 +1,7 @@
 // Whatever a user types: any byte string, cut into arguments at its NUL bytes, goes through the
-// option parser and, argument by argument, through the decimal reader of both bars. Each must
-// answer with a result or a message, write no file, and never crash, hang or trip a sanitizer.
+// option parser (the cobweb's, the orbit diagram's and the cascade's options) and, argument by
+// argument, through the decimal reader of both bars. Each must answer with a result or a
+// message, write no file, and never crash, hang or trip a sanitizer.
 // A wrong answer stops the run like a crash, with what was wrong.
 
 #include <QCoreApplication>
@@ -155,6 +156,14 @@ void check_parsed(const ParsedArguments& parsed, const QStringList& arguments) {
                     "the diagram is written to a file", shown);
             require(request.table_path != request.picture_path,
                     "the table does not overwrite the picture", shown);
+            break;
+        }
+        case ParsedArguments::Kind::cascade: {
+            const CascadeRequest& request = parsed.cascade_request;
+            require(request.depth >= cascade_depth_min && request.depth <= cascade_depth_max,
+                    "the depth lies in its bounds", shown);
+            require(arguments.contains(QStringLiteral("--cascade")),
+                    "only --cascade asks for the cascade", shown);
             break;
         }
     }

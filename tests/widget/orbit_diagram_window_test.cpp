@@ -646,18 +646,24 @@ TEST_F(OrbitDiagramWindowTest, OneTurnOfTheWheelIsOneStepBack) {
     EXPECT_EQ(diagram()->range(), whole_map());
 }
 
-TEST_F(OrbitDiagramWindowTest, ReopenedWindowKeepsTheZoomAndTheSteps) {
+TEST_F(OrbitDiagramWindowTest, ReopenedWindowKeepsTheZoomTheStepsAndTheCascadesSwitches) {
     open_diagram();
     drag(picture_point(100, 10), picture_point(300, 200));
     const DiagramRange zoomed = diagram()->range();
     ASSERT_NE(zoomed, whole_map());
     steps()->setValue(2500);
+    diagram()->findChild<QAction*>(QStringLiteral("colour_by_period"))->trigger();
     QPointer<OrbitDiagramWindow> window(diagram());
     window->close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 10'000));
     open_diagram();
     EXPECT_EQ(diagram()->range(), zoomed);
     EXPECT_EQ(steps()->value(), 2500);
+    EXPECT_TRUE(diagram()->findChild<QAction*>(QStringLiteral("colour_by_period"))->isChecked());
+    EXPECT_FALSE(diagram()->findChild<QAction*>(QStringLiteral("period_doublings"))->isChecked());
+    ASSERT_TRUE(wait_for_diagram(*diagram()));
+    EXPECT_EQ(diagram()->shown_picture()->colours, DiagramColours::by_period);
+    diagram()->findChild<QAction*>(QStringLiteral("colour_by_period"))->trigger();
     expect_shows_core_diagram("reopened");
     press_in_diagram(canvas(), Qt::Key_Backspace);
     EXPECT_EQ(diagram()->range(), whole_map()) << "the history came along";
@@ -685,11 +691,12 @@ protected:
     QList<QStringList> asked;
 };
 
-TEST_F(OrbitDiagramSaveTest, DiagramMenuOffersZoomCopyAndSaveWithTheirKeys) {
+TEST_F(OrbitDiagramSaveTest, DiagramMenuOffersZoomCopySaveAndTheCascadeWithTheirKeys) {
     EXPECT_EQ(use_context_menu(canvas(), {}),
               (QStringList{"Zoom Back\tBackspace", "Whole Map\tHome", "----",
                            "Copy Picture\tCtrl+Shift+C", "Save Picture As…\tCtrl+S",
-                           "Save Table As…\tCtrl+Shift+S", "----", "Help\tF1"}));
+                           "Save Table As…\tCtrl+Shift+S", "----", "Period Doublings\tCtrl+B",
+                           "Cascade…", "Colour by Period", "----", "Help\tF1"}));
 }
 
 TEST_F(OrbitDiagramSaveTest, SavesArePngOfTheCoresPictureAndItsTable) {

@@ -8,12 +8,15 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdint>
 #include <random>
 
+#include "cascade/cascade.h"
 #include "diagram_fixture.h"
+#include "diagram_window/cascade_table_window.h"
 #include "form_fixture.h"
 #include "help_window/help_action.h"
 #include "help_window/help_window.h"
@@ -22,6 +25,7 @@
 #include "model/iterate_curve.h"
 #include "model/plot_state.h"
 #include "orbit/orbit_table.h"
+#include "orbit/period_colours.h"
 #include "output/png_file.h"
 #include "support/test_support.h"
 #include "text/number_text.h"
@@ -228,7 +232,9 @@ protected:
     }
 
     void diagram_key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-        diagram()->activateWindow();
+        // Told outright: while the cascade's table (the diagram's child window) is active,
+        // the diagram counts as active already and asking for it would change nothing.
+        QApplication::setActiveWindow(diagram());
         ASSERT_TRUE(QTest::qWaitForWindowActive(diagram()));
         QWidget* canvas = diagram()->findChild<QWidget*>(QStringLiteral("diagram"));
         canvas->setFocus();
@@ -248,7 +254,7 @@ protected:
         const QRect area = canvas->picture_area();
         const int column = pick(0, shown.image.width - 1);
         const QPoint point = area.topLeft() + QPoint(column, pick(0, shown.image.height - 1));
-        switch (pick(0, 8)) {
+        switch (pick(0, 11)) {
             case 0: {
                 QTest::mouseClick(canvas, Qt::LeftButton, {}, point);
                 const double w = shown.columns[static_cast<std::size_t>(column)].w;
@@ -285,24 +291,81 @@ protected:
             case 8:
                 take_diagram_out(pick(6, 8));
                 break;
+            case 9:
+                toggle_period_doublings();
+                break;
+            case 10:
+                toggle_colour_by_period();
+                break;
+            case 11:
+                choose_cascade_row();
+                break;
         }
+    }
+
+    QAction* diagram_action_named(const char* name) const {
+        return diagram()->findChild<QAction*>(QString::fromLatin1(name));
+    }
+
+    void toggle_period_doublings() {
+        const bool was = diagram_action_named("period_doublings")->isChecked();
+        diagram_key(Qt::Key_B, Qt::ControlModifier);
+        EXPECT_NE(diagram_action_named("period_doublings")->isChecked(), was);
+        if (was) {
+            EXPECT_TRUE(diagram()
+                            ->findChild<DiagramCanvas*>(QStringLiteral("diagram"))
+                            ->doubling_marks()
+                            .empty());
+        }
+    }
+
+    void toggle_colour_by_period() {
+        QAction* colours = diagram_action_named("colour_by_period");
+        colours->trigger();
+        ASSERT_TRUE(wait_for_diagram(*diagram()));
+        EXPECT_EQ(diagram()->shown_picture()->colours,
+                  colours->isChecked() ? DiagramColours::by_period : DiagramColours::grey);
+    }
+
+    // Opens the cascade's table and chooses a random row with Enter: the diagram then shows a
+    // range around the row's rate.
+    void choose_cascade_row() {
+        diagram_action_named("cascade_table")->trigger();
+        auto* rows = diagram()->findChild<QTableWidget*>(QStringLiteral("cascade_rows"));
+        ASSERT_NE(rows, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rows->rowCount() > 0; }, 60'000));
+        const int row = pick(0, rows->rowCount() - 1);
+        rows->setCurrentCell(row, 0);
+        // The table's window is the diagram's child: activating one of the two needs the
+        // application told which, or each counts as active while the other has the keys.
+        QApplication::setActiveWindow(rows->window());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(rows->window()));
+        rows->setFocus();
+        QTest::keyClick(rows, Qt::Key_Return);
+        QApplication::setActiveWindow(diagram());
+        const double w = rows->item(row, 3)->text().toDouble();
+        EXPECT_LE(diagram()->range().rate_low, w);
+        EXPECT_GE(diagram()->range().rate_high, w);
     }
 
     // Saves or copies the shown diagram and compares it with the core's own.
     void take_diagram_out(int which) {
         ASSERT_TRUE(wait_for_diagram(*diagram()));
         const DiagramResult& shown = *diagram()->finished_result();
-        const CoreDiagram expected =
+        CoreDiagram expected =
             core_diagram(diagram()->range(), start_from_position(bar("sb_startx")->value()),
                          diagram()->findChild<QSpinBox*>(QStringLiteral("steps"))->value(),
                          shown.image.width, shown.image.height);
+        if (diagram_action_named("colour_by_period")->isChecked()) {
+            expected.image = tinted_by_period(expected.image, expected.columns);
+        }
+        const std::array<std::uint32_t, 256>& palette = image_palette(expected.image);
         const QString saved = folder_.filePath(QStringLiteral("saved"));
         QFile::remove(saved);
         if (which == 6) {
             diagram_key(Qt::Key_S, Qt::ControlModifier);
             EXPECT_TRUE(file_bytes(saved) == png_bytes(expected.image.width, expected.image.height,
-                                                       expected.image.pixels.data(),
-                                                       diagram_palette()));
+                                                       expected.image.pixels.data(), palette));
         } else if (which == 7) {
             diagram_key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
             std::string table = orbit_table_header();
@@ -317,8 +380,8 @@ protected:
             EXPECT_EQ(copied.size(), QSize(expected.image.width, expected.image.height));
             EXPECT_TRUE(std::equal(expected.image.pixels.begin(), expected.image.pixels.end(),
                                    reinterpret_cast<const std::uint32_t*>(copied.constBits()),
-                                   [](std::uint8_t pixel, std::uint32_t colour) {
-                                       return diagram_palette()[pixel] == colour;
+                                   [&](std::uint8_t pixel, std::uint32_t colour) {
+                                       return palette[pixel] == colour;
                                    }));
         }
     }

@@ -1,0 +1,49 @@
+#pragma once
+// Where the cascade's rates stand in the diagram, and the range a chosen rate is shown in.
+// Pure geometry: no widgets.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "cascade/cascade.h"
+#include "diagram_window/diagram_range.h"
+
+namespace cobweb {
+
+// A rate where a new period begins: a doubling rate w_k (period 2^k), the period-3 window's
+// onset (3) or its doubling (6).
+struct PeriodOnset {
+    double w;
+    std::int64_t period;
+};
+
+// The cascade's doubling rates, then the window's onset and doubling, each rate rounded once
+// to its double. Example: at depth 2, w_1 = 2 (2), w_2 = sqrt(6) (4), sqrt(8) (3), then the
+// window's doubling 2.8414990... (6).
+std::vector<PeriodOnset> period_onsets(const Cascade& cascade);
+
+struct DoublingMark {
+    int column;
+    std::int64_t period;
+
+    friend bool operator==(const DoublingMark&, const DoublingMark&) = default;
+};
+
+// The onsets inside `range` of a `columns`-wide picture, each at the column column_at_rate
+// gives, in the order of their columns. Example: over whole_map() with 800 columns, w_1 = 2
+// stands in column 533 with period 2.
+std::vector<DoublingMark> doubling_marks(const std::vector<PeriodOnset>& onsets,
+                                         const DiagramRange& range, int columns);
+
+// The range that shows row `index` of the cascade with its neighbours: the row's rate plus
+// and minus three times the distance to the next rate of its ladder (the doubling rates, the
+// superstable rates, or the window's three), the previous one's for the ladder's last; within
+// the whole map's rates, over the whole map's x, and widened until `columns` x `rows` pixels
+// resolve it. Throws std::out_of_range for an index past the rows.
+// Example: w_2 = sqrt(6) = 2.4494897... at depth 12, whose next rate is w_3 = 2.5440903...,
+// gives w from 2.1656... to 2.7332... .
+DiagramRange range_around_cascade_row(const Cascade& cascade, std::size_t index, int columns,
+                                      int rows);
+
+}  // namespace cobweb

@@ -1,0 +1,142 @@
+#include "diagram_window/cascade_table_window.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QStringList>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <set>
+
+#include "cascade/cascade_table.h"
+#include "widgets/guarded_handler.h"
+#include "widgets/save_to_file.h"
+#include "widgets/window_action.h"
+#include "widgets/window_icon.h"
+
+namespace cobweb {
+namespace {
+
+// The cells of one row: the CSV row's fields, so the table shows what the file holds.
+QStringList row_cells(const CascadeRow& row) {
+    return QString::fromStdString(cascade_table_row(row)).trimmed().split(QLatin1Char(','));
+}
+
+}  // namespace
+
+CascadeTableWindow::CascadeTableWindow(RowChooser choose_row, ErrorReporter report, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      choose_row_(std::move(choose_row)),
+      report_(std::move(report)),
+      choose_file_(save_dialog_over(this)) {
+    setObjectName(QStringLiteral("CascadeTable"));
+    setWindowTitle(QStringLiteral("Period-Doubling Cascade"));
+    setWindowIcon(program_icon());
+    table_ = new QTableWidget(0, 6, this);
+    table_->setObjectName(QStringLiteral("cascade_rows"));
+    table_->setAccessibleName(QStringLiteral("Cascade rates"));
+    table_->setHorizontalHeaderLabels({QStringLiteral("kind"), QStringLiteral("k"),
+                                       QStringLiteral("period"), QStringLiteral("w"),
+                                       QStringLiteral("δ"), QStringLiteral("α")});
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    table_->verticalHeader()->setVisible(false);
+    table_->setToolTip(
+        QStringLiteral("Double-click a row, or press Enter, to zoom the diagram to its rate"));
+    note_ = new QLabel(QStringLiteral("Computing the cascade…"), this);
+    note_->setObjectName(QStringLiteral("cascade_note"));
+    note_->setWordWrap(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(table_, 1);
+    layout->addWidget(note_);
+    connect(table_, &QTableWidget::cellDoubleClicked, this,
+            guarded_slot([this] { choose_current_row(); }, report_));
+    build_actions();
+    resize(640, 420);
+}
+
+void CascadeTableWindow::build_actions() {
+    add_window_action(
+        *this, table_,
+        {"copy_cascade_rows", QStringLiteral("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C)},
+        [this] { copy_rows(); }, report_);
+    add_window_action(
+        *this, table_,
+        {"save_cascade_table", QStringLiteral("Save Table As…"),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        [this] { save_table(); }, report_);
+    QAction* zoom = add_window_action(
+        *table_, nullptr,
+        {"zoom_to_cascade_rate", QStringLiteral("Zoom Diagram to Rate"),
+         QKeySequence(Qt::Key_Return), Qt::WidgetShortcut},
+        [this] { choose_current_row(); }, report_);
+    zoom->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+}
+
+void CascadeTableWindow::show_cascade(const Cascade& cascade) {
+    cascade_ = cascade;
+    table_->setRowCount(static_cast<int>(cascade.rows.size()));
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        const QStringList cells = row_cells(cascade.rows[static_cast<std::size_t>(row)]);
+        for (int column = 0; column < table_->columnCount(); ++column) {
+            table_->setItem(row, column, new QTableWidgetItem(cells.value(column)));
+        }
+    }
+    table_->resizeColumnsToContents();
+    note_->setText(cascade.stop_reason.empty()
+                       ? QStringLiteral("Logistic r = 1 + w. Rates and ratios as the shortest "
+                                        "text that reads back as the same double.")
+                       : QString::fromStdString(cascade.stop_reason));
+}
+
+void CascadeTableWindow::show_failure(const QString& message) {
+    note_->setText(message);
+}
+
+QString CascadeTableWindow::selected_csv() const {
+    if (!cascade_) {
+        return {};
+    }
+    std::set<int> chosen;
+    for (const QModelIndex& index : table_->selectionModel()->selectedRows()) {
+        chosen.insert(index.row());
+    }
+    if (chosen.empty()) {
+        return QString::fromStdString(cascade_table(*cascade_));
+    }
+    std::string text = cascade_table_header();
+    for (const int row : chosen) {
+        text += cascade_table_row(cascade_->rows[static_cast<std::size_t>(row)]);
+    }
+    return QString::fromStdString(text);
+}
+
+void CascadeTableWindow::copy_rows() {
+    if (cascade_) {
+        QGuiApplication::clipboard()->setText(selected_csv());
+    }
+}
+
+void CascadeTableWindow::save_table() {
+    if (!cascade_) {
+        report_(QStringLiteral("The cascade is still being computed."));
+        return;
+    }
+    save_to_chosen_file(choose_file_,
+                        {QStringLiteral("Save Table As…"),
+                         QStringLiteral("cascade-depth-%1.csv").arg(cascade_->depth),
+                         QStringLiteral("CSV table (*.csv)")},
+                        QByteArray::fromStdString(cascade_table(*cascade_)), report_);
+}
+
+void CascadeTableWindow::choose_current_row() {
+    const int row = table_->currentRow();
+    if (cascade_ && row >= 0 && row < table_->rowCount() && choose_row_) {
+        choose_row_(*cascade_, row);
+    }
+}
+
+}  // namespace cobweb

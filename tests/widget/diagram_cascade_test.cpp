@@ -1,0 +1,295 @@
+// The cascade in the orbit diagram's window: the marks at the doubling rates, the cascade's
+// table with its copy, save and zoom, and the colours by period.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <set>
+#include <stop_token>
+
+#include "cascade/cascade.h"
+#include "cascade/cascade_table.h"
+#include "diagram_fixture.h"
+#include "diagram_window/cascade_table_window.h"
+#include "menu_file_helpers.h"
+#include "model/plot_state.h"
+#include "orbit/period_colours.h"
+#include "output/png_file.h"
+#include "support/run_program.h"
+
+namespace cobweb {
+namespace {
+
+const Cascade& reference_cascade() {
+    static const Cascade cascade = *compute_cascade(cascade_depth_default, std::stop_token{});
+    return cascade;
+}
+
+// The rate of the cascade's row of this kind and k, as a double.
+double rate_of(CascadeRowKind kind, int k) {
+    for (const CascadeRow& row : reference_cascade().rows) {
+        if (row.kind == kind && row.k == k) {
+            return row.rate.to_double();
+        }
+    }
+    throw std::logic_error("no such row");
+}
+
+std::size_t row_index(CascadeRowKind kind, int k) {
+    const std::vector<CascadeRow>& rows = reference_cascade().rows;
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        if (rows[index].kind == kind && rows[index].k == k) {
+            return index;
+        }
+    }
+    throw std::logic_error("no such row");
+}
+
+class DiagramCascadeTest : public DiagramTest {
+protected:
+    void SetUp() override {
+        DiagramTest::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        open_diagram();
+        diagram()->set_file_chooser([this](const QString&, const QString&, const QString&) {
+            return folder.filePath(QStringLiteral("saved"));
+        });
+    }
+
+    QAction* action(const char* name) const {
+        return diagram()->findChild<QAction*>(QString::fromLatin1(name));
+    }
+
+    void zoom_and_wait(const DiagramRange& range) {
+        diagram()->zoom_to(range);
+        ASSERT_TRUE(wait_for_diagram(*diagram()));
+    }
+
+    // Opens the table by its menu entry and waits until it shows the cascade.
+    CascadeTableWindow* open_table() {
+        action("cascade_table")->trigger();
+        auto* table = diagram()->findChild<CascadeTableWindow*>();
+        if (table == nullptr || !QTest::qWaitForWindowExposed(table) ||
+            !QTest::qWaitFor([&] { return rows()->rowCount() > 0; }, 60'000)) {
+            throw std::runtime_error("the cascade's table does not open");
+        }
+        return table;
+    }
+
+    // The table's window made active, with the keyboard on its rows, as a click would.
+    void activate_table() {
+        QApplication::setActiveWindow(rows()->window());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(rows()->window()));
+        rows()->setFocus();
+    }
+
+    QTableWidget* rows() const {
+        return diagram()->findChild<QTableWidget*>(QStringLiteral("cascade_rows"));
+    }
+
+    // The picture's columns that hold a pixel in the marks' colour, as the canvas paints them.
+    std::set<int> marked_columns() const {
+        const QImage painted = canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect area = canvas()->picture_area();
+        const DiagramImage* picture = diagram()->shown_picture();
+        std::set<int> columns;
+        for (int column = 0; column < picture->width; ++column) {
+            for (int row = 0; row < picture->height; ++row) {
+                if (painted.pixel(area.left() + column, area.top() + row) == doubling_mark_colour) {
+                    columns.insert(column);
+                    break;
+                }
+            }
+        }
+        return columns;
+    }
+
+    QTemporaryDir folder;
+};
+
+// The column of a `columns`-wide picture of w_low .. w_high whose stretch of rates holds w,
+// worked out in the x87's wider arithmetic; the cases keep clear of the stretches' edges.
+int expected_column(double w_low, double w_high, int columns, double w) {
+    const long double place = (static_cast<long double>(w) - w_low) * columns /
+                              (static_cast<long double>(w_high) - w_low);
+    const long double column = std::floor(place);
+    EXPECT_GT(place - column, 0.01L) << "too near a column's edge to tell";
+    EXPECT_LT(place - column, 0.99L) << "too near a column's edge to tell";
+    return static_cast<int>(column);
+}
+
+TEST_F(DiagramCascadeTest, MarksStandAtTheDoublingRatesInsideTheRangeOnly) {
+    // w_2 (period 4 begins) and w_3 (period 8) inside; w_1 = 2 and w_4 = 2.5644... outside.
+    const DiagramRange range{2.42, 2.56, 0, 4.0 / 3.0};
+    zoom_and_wait(range);
+    EXPECT_TRUE(marked_columns().empty());
+
+    press_in_diagram(canvas(), Qt::Key_B, Qt::ControlModifier);
+    ASSERT_TRUE(action("period_doublings")->isChecked());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !canvas()->doubling_marks().empty(); }, 60'000));
+    const int columns = diagram()->shown_picture()->width;
+    const int w2 = expected_column(range.rate_low, range.rate_high, columns,
+                                   rate_of(CascadeRowKind::doubling, 2));
+    const int w3 = expected_column(range.rate_low, range.rate_high, columns,
+                                   rate_of(CascadeRowKind::doubling, 3));
+    EXPECT_EQ(canvas()->doubling_marks(), (std::vector<DoublingMark>{{w2, 4}, {w3, 8}}));
+    EXPECT_EQ(marked_columns(), (std::set<int>{w2, w3}));
+
+    // The marks follow the range: zoomed onto w_2 alone, only its mark stays, elsewhere.
+    const DiagramRange narrower{2.44, 2.46, 0, 4.0 / 3.0};
+    zoom_and_wait(narrower);
+    const int w2_narrow = expected_column(narrower.rate_low, narrower.rate_high, columns,
+                                          rate_of(CascadeRowKind::doubling, 2));
+    EXPECT_EQ(marked_columns(), (std::set<int>{w2_narrow}));
+
+    press_in_diagram(canvas(), Qt::Key_B, Qt::ControlModifier);
+    EXPECT_FALSE(action("period_doublings")->isChecked());
+    EXPECT_TRUE(marked_columns().empty());
+}
+
+TEST_F(DiagramCascadeTest, TableHoldsTheCommandLinesBytesAndCopiesAndSavesThem) {
+    const testing::ProgramResult run =
+        testing::run_program({"--cascade", "--table", "-"}, folder.path());
+    ASSERT_EQ(run.exit_code, 0) << run.error.toStdString();
+    const QList<QByteArray> lines = run.out.split('\n');
+    open_table();
+
+    // Each cell is the command line's field: the header's line, then one line per row.
+    ASSERT_EQ(rows()->rowCount() + 2, lines.size());  // the last line ends with a newline
+    for (int row = 0; row < rows()->rowCount(); ++row) {
+        const QList<QByteArray> fields = lines[row + 1].split(',');
+        ASSERT_EQ(fields.size(), 6);
+        for (int column = 0; column < 6; ++column) {
+            EXPECT_EQ(rows()->item(row, column)->text(), QString::fromLatin1(fields[column]))
+                << "row " << row << " column " << column;
+        }
+    }
+
+    // Nothing selected: Copy takes every row, as the command line writes them.
+    rows()->clearSelection();
+    activate_table();
+    QTest::keyClick(rows(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text().toUtf8(), run.out);
+
+    // Two rows selected: the header and those two lines.
+    rows()->selectRow(3);
+    rows()->selectionModel()->select(rows()->model()->index(1, 0),
+                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QTest::keyClick(rows(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text().toUtf8(),
+              lines[0] + '\n' + lines[2] + '\n' + lines[4] + '\n');
+
+    // Save Table As… writes the command line's bytes whatever is selected.
+    QTest::keyClick(rows(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(file_bytes(folder.filePath(QStringLiteral("saved"))), run.out);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
+TEST_F(DiagramCascadeTest, ChoosingARowZoomsAroundItsRateAndBackspaceReturns) {
+    const DiagramRange before = diagram()->range();
+    open_table();
+    struct Case {
+        const char* what;
+        CascadeRowKind kind;
+        int k;
+        double neighbour;  // the next rate of the row's ladder, or the previous for the last
+        bool double_click;
+    };
+    const Case cases[] = {
+        {"w_2 by Enter, next w_3", CascadeRowKind::doubling, 2,
+         rate_of(CascadeRowKind::doubling, 3), false},
+        {"w_12, the ladder's last, by a double click", CascadeRowKind::doubling, 12,
+         rate_of(CascadeRowKind::doubling, 11), true},
+        {"the window's onset, next its superstable rate", CascadeRowKind::window_onset, 1,
+         rate_of(CascadeRowKind::window_superstable, 1), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int index = static_cast<int>(row_index(c.kind, c.k));
+        activate_table();
+        rows()->setCurrentCell(index, 0);
+        if (c.double_click) {
+            const QRect cell = rows()->visualItemRect(rows()->item(index, 0));
+            // A user's double click: a click, then the second press that the system reports as
+            // the double click.
+            QTest::mouseClick(rows()->viewport(), Qt::LeftButton, {}, cell.center());
+            QTest::mouseDClick(rows()->viewport(), Qt::LeftButton, {}, cell.center());
+        } else {
+            QTest::keyClick(rows(), Qt::Key_Return);
+        }
+        const DiagramRange zoomed = diagram()->range();
+        const double w = rate_of(c.kind, c.k);
+        const double reach = 3 * std::abs(c.neighbour - w);
+        EXPECT_NEAR(zoomed.rate_low, w - reach, 1e-12 * w);
+        EXPECT_NEAR(zoomed.rate_high, w + reach, 1e-12 * w);
+        EXPECT_LT(zoomed.rate_low, c.neighbour);
+        EXPECT_GT(zoomed.rate_high, c.neighbour);
+        EXPECT_EQ(zoomed.x_low, whole_map().x_low);
+        EXPECT_EQ(zoomed.x_high, whole_map().x_high);
+        ASSERT_TRUE(wait_for_diagram(*diagram()));
+        EXPECT_EQ(diagram()->finished_result()->job.range, zoomed);
+
+        press_in_diagram(canvas(), Qt::Key_Backspace);
+        EXPECT_EQ(diagram()->range(), before);
+    }
+}
+
+TEST_F(DiagramCascadeTest, ColourByPeriodTintsEachCycleByItsPeriodAndOffKeepsTheGreys) {
+    struct Case {
+        const char* what;
+        DiagramRange range;
+        std::uint32_t tint;
+    };
+    const Case cases[] = {
+        {"period 2 around w = 2.3", {2.29, 2.31, 0.3, 1.3}, period_colours[1].colour},
+        {"the fixed point around w = 1.5", {1.49, 1.51, 0.9, 1.1}, period_colours[0].colour},
+    };
+    QAction* colours = action("colour_by_period");
+    ASSERT_FALSE(colours->isChecked());
+    const QString saved = folder.filePath(QStringLiteral("saved"));
+    bar("sb_startx")->setValue(50);  // x0 = 0.5: from 1, every rate stays at the fixed point
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        zoom_and_wait(c.range);
+        const CoreDiagram expected = expected_diagram();
+        const QByteArray grey_png = png_bytes(expected.image.width, expected.image.height,
+                                              expected.image.pixels.data(), diagram_palette());
+        press_in_diagram(canvas(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(file_bytes(saved), grey_png);
+
+        colours->trigger();
+        ASSERT_TRUE(wait_for_diagram(*diagram()));
+        const DiagramImage& tinted = *diagram()->shown_picture();
+        ASSERT_EQ(tinted.colours, DiagramColours::by_period);
+        ASSERT_EQ(tinted.pixels.size(), expected.image.pixels.size());
+        std::set<std::uint32_t> drawn;
+        for (std::size_t at = 0; at < tinted.pixels.size(); ++at) {
+            const bool white = expected.image.pixels[at] == white_pixel;
+            EXPECT_EQ(tinted.pixels[at] == white_pixel, white) << at;
+            if (!white) {
+                drawn.insert(period_palette()[tinted.pixels[at]]);
+            }
+        }
+        EXPECT_EQ(drawn, (std::set<std::uint32_t>{c.tint}));
+        EXPECT_TRUE(diagram()->findChild<QWidget*>(QStringLiteral("period_legend"))->isVisible());
+        // The saved picture shows the colours too.
+        press_in_diagram(canvas(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(file_bytes(saved),
+                  png_bytes(tinted.width, tinted.height, tinted.pixels.data(), period_palette()));
+
+        colours->trigger();
+        EXPECT_EQ(diagram()->shown_picture()->pixels, expected.image.pixels);
+        EXPECT_EQ(diagram()->shown_picture()->colours, DiagramColours::grey);
+        press_in_diagram(canvas(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(file_bytes(saved), grey_png);
+        EXPECT_FALSE(diagram()->findChild<QWidget*>(QStringLiteral("period_legend"))->isVisible());
+    }
+}
+
+}  // namespace
+}  // namespace cobweb
