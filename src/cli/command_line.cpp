@@ -8,12 +8,15 @@
 #include "cli/interrupt_watch.h"
 #include "cli/orbit_run.h"
 #include "cli/plot_run.h"
+#include "cli/time_series_options.h"
 #include "cli/version.h"
 #include "orbit/diagram_image.h"
 #include "output/history_text.h"
 #include "output/locale_number_format.h"
 #include "output/output_file.h"
 #include "output/png_file.h"
+#include "time_series/time_series_image.h"
+#include "time_series/time_series_table.h"
 
 namespace cobweb {
 namespace {
@@ -134,6 +137,27 @@ int orbit_diagram_into_files(const OrbitDiagramRequest& request) {
     return 0;
 }
 
+int time_series_into_files(const TimeSeriesCommand& command) {
+    Outputs outputs(command.picture_path, command.table_path, "table");
+    if (std::optional<QString> error = outputs.open()) {
+        print_error(*error);
+        return 2;
+    }
+    const TimeSeries series = compute_time_series(command.series);
+    const TimeSeriesPicture picture = render_time_series(series, all_steps(series), command.width,
+                                                         command.height, system_number_format());
+    const QByteArray png = png_bytes(picture.image.width, picture.image.height,
+                                     picture.image.pixels.data(), time_series_palette());
+    const QByteArray table = command.table_path.isEmpty()
+                                 ? QByteArray()
+                                 : QByteArray::fromStdString(time_series_table(series));
+    if (std::optional<QString> error = outputs.write(png, table)) {
+        print_error(*error);
+        return 2;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int run_command_line(int argc, char* argv[]) {
@@ -155,6 +179,8 @@ int run_command_line(int argc, char* argv[]) {
             return 2;
         case ParsedArguments::Kind::orbit_diagram:
             return orbit_diagram_into_files(parsed.orbit_request);
+        case ParsedArguments::Kind::time_series:
+            return time_series_into_files(parsed.time_series_command);
         case ParsedArguments::Kind::plot:
             break;
     }

@@ -6,8 +6,8 @@
 #include <QWheelEvent>
 #include <algorithm>
 
-#include "diagram_window/axis_ticks.h"
 #include "diagram_window/diagram_picture.h"
+#include "text/axis_ticks.h"
 
 namespace cobweb {
 namespace {

@@ -1,0 +1,102 @@
+#include "time_series/time_series_axes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "numeric/extended.h"
+#include "orbit/natural_log.h"
+
+namespace cobweb {
+namespace {
+
+constexpr double least_value_top = 1.25;
+
+std::int64_t step_count(const StepRange& steps) {
+    return steps.last - steps.first + 1;
+}
+
+}  // namespace
+
+StepColumns::StepColumns(const PixelRect& area, const StepRange& steps)
+    : area_(area), steps_(steps) {}
+
+int StepColumns::column_of(std::int64_t step) const {
+    // At most a million steps and 8000 columns: the products fit easily.
+    const std::int64_t twice_offset = 2 * (step - steps_.first) + 1;
+    return area_.left + static_cast<int>(twice_offset * area_.width / (2 * step_count(steps_)));
+}
+
+std::int64_t StepColumns::step_at(int x) const {
+    const std::int64_t offset = std::clamp(x - area_.left, 0, area_.width - 1);
+    // The largest n with (n - first) * width / count <= offset, i.e. the band holding it.
+    return steps_.first + ((offset + 1) * step_count(steps_) - 1) / area_.width;
+}
+
+int StepColumns::columns_per_step() const {
+    return static_cast<int>(area_.width / step_count(steps_));
+}
+
+double value_axis_top(const std::vector<double>& values) {
+    double highest = 0;
+    for (const double value : values) {
+        if (std::isfinite(value)) {
+            highest = std::max(highest, value);
+        }
+    }
+    // Four times a value beyond 2^1020 would overflow; such rates lie far outside the bars.
+    constexpr double largest_quartered = std::numeric_limits<double>::max() / 8;
+    if (highest > largest_quartered) {
+        return std::numeric_limits<double>::max();
+    }
+    return std::max(least_value_top, (std::floor(highest * 4) + 1) / 4);
+}
+
+ValueRows::ValueRows(const PixelRect& area, double top)
+    : area_(area), top_(top), rows_(0, top, area.height) {}
+
+int ValueRows::row_of(double value) const {
+    const int band = rows_.row_of(value);
+    if (band >= 0) {
+        return area_.top + band;
+    }
+    return value > top_ ? area_.top : area_.bottom();
+}
+
+double log10_of(double value) {
+    static const Extended ln_10 = natural_log(10, 0);
+    return (natural_log(value, 0) / ln_10).to_double();
+}
+
+DistanceAxis distance_axis(const std::vector<double>& distances) {
+    double smallest = std::numeric_limits<double>::infinity();
+    double largest = 0;
+    for (const double distance : distances) {
+        if (distance > 0 && std::isfinite(distance)) {
+            smallest = std::min(smallest, distance);
+            largest = std::max(largest, distance);
+        }
+    }
+    DistanceAxis axis;
+    if (largest > 0) {
+        axis.low = std::min(axis.low, std::floor(log10_of(smallest)));
+        axis.high = std::max(axis.high, std::ceil(log10_of(largest)));
+    }
+    return axis;
+}
+
+DistanceRows::DistanceRows(const PixelRect& area, const DistanceAxis& axis)
+    : area_(area), axis_(axis) {}
+
+int DistanceRows::row_of_log(double log10_distance) const {
+    const double fraction = (log10_distance - axis_.low) / (axis_.high - axis_.low);
+    const double band = std::floor(std::clamp(fraction, 0.0, 1.0) * area_.height);
+    const int clamped = std::min(static_cast<int>(band), area_.height - 1);
+    return area_.bottom() - clamped;
+}
+
+int DistanceRows::row_of(double distance) const {
+    return std::isinf(distance) ? area_.top : row_of_log(log10_of(distance));
+}
+
+}  // namespace cobweb
