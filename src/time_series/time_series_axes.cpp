@@ -6,6 +6,7 @@
 
 #include "numeric/extended.h"
 #include "orbit/natural_log.h"
+#include "time_series/time_series.h"
 
 namespace cobweb {
 namespace {
@@ -14,6 +15,11 @@ constexpr double least_value_top = 1.25;
 
 std::int64_t step_count(const StepRange& steps) {
     return steps.last - steps.first + 1;
+}
+
+const Extended& ln_10() {
+    static const Extended value = natural_log(10, 0);
+    return value;
 }
 
 }  // namespace
@@ -28,9 +34,22 @@ int StepColumns::column_of(std::int64_t step) const {
 }
 
 std::int64_t StepColumns::step_at(int x) const {
-    const std::int64_t offset = std::clamp(x - area_.left, 0, area_.width - 1);
-    // The largest n with (n - first) * width / count <= offset, i.e. the band holding it.
-    return steps_.first + ((offset + 1) * step_count(steps_) - 1) / area_.width;
+    // The first step drawn at or right of x (columns never fall as steps rise), then whether
+    // the step before it lies nearer.
+    std::int64_t low = steps_.first;
+    std::int64_t high = steps_.last;
+    while (low < high) {
+        const std::int64_t middle = low + (high - low) / 2;
+        if (column_of(middle) < x) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    if (low > steps_.first && x - column_of(low - 1) <= column_of(low) - x) {
+        return low - 1;
+    }
+    return low;
 }
 
 int StepColumns::columns_per_step() const {
@@ -64,8 +83,7 @@ int ValueRows::row_of(double value) const {
 }
 
 double log10_of(double value) {
-    static const Extended ln_10 = natural_log(10, 0);
-    return (natural_log(value, 0) / ln_10).to_double();
+    return (natural_log(value, 0) / ln_10()).to_double();
 }
 
 DistanceAxis distance_axis(const std::vector<double>& distances) {
@@ -83,6 +101,18 @@ DistanceAxis distance_axis(const std::vector<double>& distances) {
         axis.high = std::max(axis.high, std::ceil(log10_of(largest)));
     }
     return axis;
+}
+
+std::optional<ReferenceLine> reference_line(const TimeSeries& series) {
+    if (!series.has_offset()) {
+        return std::nullopt;
+    }
+    const double start_distance = series.distances.front();
+    if (!(start_distance > 0 && std::isfinite(start_distance) && std::isfinite(series.lyapunov))) {
+        return std::nullopt;
+    }
+    return ReferenceLine{log10_of(start_distance),
+                         (Extended(series.lyapunov) / ln_10()).to_double()};
 }
 
 DistanceRows::DistanceRows(const PixelRect& area, const DistanceAxis& axis)

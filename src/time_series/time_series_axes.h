@@ -4,6 +4,7 @@
 // step under the pointer.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "orbit/diagram_rows.h"
@@ -18,16 +19,18 @@ struct StepRange {
     friend bool operator==(const StepRange&, const StepRange&) = default;
 };
 
-// Step n owns an equal band of the area's columns, (n - first) * width / count up to the next
-// band's start with count = last - first + 1, and is drawn at its band's middle column.
-// Integer arithmetic only. Example: steps 0 .. 3 over 8 columns from 10 are drawn at columns
-// 11, 13, 15 and 17; column 12 belongs to step 1.
+// Step n is drawn at column left + floor((2 (n - first) + 1) width / (2 count)) with
+// count = last - first + 1: the middle of an equal share of the area's columns. Integer
+// arithmetic only. Example: steps 0 .. 3 over 8 columns from 10 are drawn at columns 11, 13, 15
+// and 17.
 class StepColumns {
 public:
     StepColumns(const PixelRect& area, const StepRange& steps);
 
     int column_of(std::int64_t step) const;
-    // The step whose band holds column x, clamped to the range.
+    // The step drawn nearest to column x, the earlier of two as near: where steps have columns
+    // of their own it is the step drawn at x, and where they share columns, one drawn at x.
+    // Example: over 8 columns from 10 for steps 0 .. 3, column 12 gives step 0 and 14 step 1.
     std::int64_t step_at(int x) const;
     // How many columns each step has, rounded down (0 when steps share columns).
     int columns_per_step() const;
@@ -76,6 +79,18 @@ DistanceAxis distance_axis(const std::vector<double>& distances);
 // The rows of log10 distances over `area`: row band k of `area.height` bands holds the
 // logarithms y with low + (high - low) k / height <= y < the next band's start, counted from
 // the bottom; beyond the range a value lies on the edge row.
+// The line the Lyapunov exponent predicts for log10 |x_n - x'_n|: log10 of the first distance
+// at n = 0, rising by lyapunov / ln 10 a step. Nothing without a second start, when the first
+// distance is 0 (an offset lost in the sum x0 + D) or the exponent is not finite.
+// Example: x0 = 1 at w = 0.5 with D = -0.5 starts at log10 0.5 = -0.30103 and falls by the
+// same each step, as ln 0.5 / ln 10 = log10 0.5.
+struct ReferenceLine {
+    double start = 0;  // log10 |x_0 - x'_0|
+    double slope = 0;  // a step
+};
+struct TimeSeries;
+std::optional<ReferenceLine> reference_line(const TimeSeries& series);
+
 class DistanceRows {
 public:
     DistanceRows(const PixelRect& area, const DistanceAxis& axis);

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "numeric/extended.h"
-#include "orbit/natural_log.h"
 #include "time_series/series_curve.h"
 #include "time_series/time_series_labels.h"
 #include "time_series/value_histogram.h"
@@ -56,13 +54,12 @@ void draw_histogram(PaletteCanvas& canvas, const TimeSeries& series, const Pixel
 void draw_reference_line(PaletteCanvas& canvas, const TimeSeries& series,
                          const StepColumns& columns, const DistanceAxis& axis,
                          const DistanceRows& rows) {
-    const double start_distance = series.distances.front();
-    if (!(start_distance > 0 && std::isfinite(start_distance) && std::isfinite(series.lyapunov))) {
+    const std::optional<ReferenceLine> line = reference_line(series);
+    if (!line) {
         return;
     }
-    static const Extended ln_10 = natural_log(10, 0);
-    const double slope = (Extended(series.lyapunov) / ln_10).to_double();
-    const double start = log10_of(start_distance);
+    const double slope = line->slope;
+    const double start = line->start;
     double first = static_cast<double>(columns.steps().first);
     double last = static_cast<double>(columns.steps().last);
     if (slope != 0) {

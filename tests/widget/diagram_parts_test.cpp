@@ -7,7 +7,6 @@
 #include <limits>
 #include <stop_token>
 
-#include "diagram_window/axis_ticks.h"
 #include "diagram_window/column_text.h"
 #include "diagram_window/diagram_canvas.h"
 #include "diagram_window/diagram_computation.h"
@@ -15,6 +14,7 @@
 #include "form_fixture.h"
 #include "orbit/diagram.h"
 #include "orbit/diagram_image.h"
+#include "text/axis_ticks.h"
 
 namespace cobweb {
 namespace {
