@@ -1,28 +1,27 @@
 #include "time_series/time_series_table.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
-#include <system_error>
+#include <iterator>
 
 namespace cobweb {
 namespace {
 
-// The shortest text that reads back as the same double, appended to `row`. Every NaN is
-// written "nan": its sign bit differs between CPUs and means nothing.
-void append_shortest(std::string& row, double value) {
-    if (std::isnan(value)) {
-        row += "nan";
-        return;
-    }
-    char text[32];
-    const std::to_chars_result result = std::to_chars(text, text + sizeof text, value);
-    row.append(text, result.ptr);
-}
+// A row's text is put together in place, then appended once: a million rows are some 60 MB.
+// The longest row: a step of 7 digits, three numbers of at most 24 characters, 3 commas, the
+// line's end.
+constexpr std::size_t longest_row = 7 + 3 * 24 + 3 + 1;
 
-void append_step(std::string& row, std::size_t step) {
-    char text[24];
-    const std::to_chars_result result = std::to_chars(text, text + sizeof text, step);
-    row.append(text, result.ptr);
+// The shortest text that reads back as the same double, written at `out`. Every NaN is written
+// "nan": its sign bit differs between CPUs and means nothing.
+char* write_shortest(char* out, char* end, double value) {
+    if (std::isnan(value)) {
+        constexpr char nan[] = {'n', 'a', 'n'};
+        return std::copy(std::begin(nan), std::end(nan), out);
+    }
+    return std::to_chars(out, end, value).ptr;
 }
 
 }  // namespace
@@ -33,21 +32,23 @@ std::string time_series_table_header() {
 
 std::string time_series_table(const TimeSeries& series) {
     std::string table = time_series_table_header();
-    // A row is at most some 80 characters; most are near 60.
-    table.reserve(table.size() + series.values.size() * (series.has_offset() ? 64 : 28));
+    table.reserve(table.size() + series.values.size() * longest_row);
+    std::array<char, longest_row> row;
+    char* const end = row.data() + row.size();
     for (std::size_t n = 0; n < series.values.size(); ++n) {
-        append_step(table, n);
-        table += ',';
-        append_shortest(table, series.values[n]);
-        table += ',';
+        char* out = std::to_chars(row.data(), end, n).ptr;
+        *out++ = ',';
+        out = write_shortest(out, end, series.values[n]);
+        *out++ = ',';
         if (series.has_offset()) {
-            append_shortest(table, series.offset_values[n]);
-            table += ',';
-            append_shortest(table, series.distances[n]);
+            out = write_shortest(out, end, series.offset_values[n]);
+            *out++ = ',';
+            out = write_shortest(out, end, series.distances[n]);
         } else {
-            table += ',';
+            *out++ = ',';
         }
-        table += '\n';
+        *out++ = '\n';
+        table.append(row.data(), out);
     }
     return table;
 }
