@@ -61,8 +61,9 @@ void distance_axis_labels(PaletteCanvas& canvas, const TimeSeriesPicture& pictur
     vertical_axis(
         canvas, area, ticks, axis.low, axis.high,
         [&rows](double y) { return rows.row_of_log(std::round(y)); }, text);
-    draw_text(canvas, area.left + text.gap(), area.top + text.gap(), "log10 |x - x'|", ts_ink,
-              text.scale);
+    // Clear of the top tick's number beside the frame.
+    draw_text(canvas, area.left + 2 * glyph_advance * text.scale, area.top + text.gap(),
+              "log10 |x - x'|", ts_ink, text.scale);
 }
 
 // Tick marks below each part that shares the step axis, and the numbers below the lowest.
