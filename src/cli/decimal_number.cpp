@@ -55,7 +55,8 @@ std::optional<std::int64_t> read_exponent(QStringView text) {
         text = text.mid(1);
     }
     constexpr std::int64_t held = 1'000'000;
-    const std::int64_t magnitude = text.size() > 7 ? held : std::min<std::int64_t>(text.toLongLong(), held);
+    const std::int64_t magnitude =
+        text.size() > 7 ? held : std::min<std::int64_t>(text.toLongLong(), held);
     return negative ? -magnitude : magnitude;
 }
 

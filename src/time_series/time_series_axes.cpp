@@ -119,8 +119,11 @@ DistanceRows::DistanceRows(const PixelRect& area, const DistanceAxis& axis)
     : area_(area), axis_(axis) {}
 
 int DistanceRows::row_of_log(double log10_distance) const {
-    const double fraction = (log10_distance - axis_.low) / (axis_.high - axis_.low);
-    const double band = std::floor(std::clamp(fraction, 0.0, 1.0) * area_.height);
+    double fraction = (log10_distance - axis_.low) / (axis_.high - axis_.low);
+    if (!(fraction > 0)) {
+        fraction = 0;  // also NaN, which no cast to an integer may meet
+    }
+    const double band = std::floor(std::min(fraction, 1.0) * area_.height);
     const int clamped = std::min(static_cast<int>(band), area_.height - 1);
     return area_.bottom() - clamped;
 }

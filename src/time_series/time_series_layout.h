@@ -23,8 +23,8 @@ struct TimeSeriesLayout {
 // 240 x 160 on, its glyph pixels grow by one for every 500 pixels of the smaller side; the
 // histogram takes a fifth of the width beside the series, the strip three tenths of the height
 // below it, each left out where its area would be too small to read. Example: 800 x 500 with a
-// strip has text at scale 1, a series area 571 x 274 from (48, 18), the strip 571 x 117 below
-// it and the histogram 142 wide beside the series.
+// strip has text at scale 1, a series area 588 x 326 from (48, 18), the strip 588 x 128 from
+// (48, 355) and the histogram 135 x 326 from (647, 18).
 TimeSeriesLayout time_series_layout(int width, int height, bool with_distance_strip);
 
 }  // namespace cobweb
