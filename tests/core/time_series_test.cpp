@@ -173,6 +173,16 @@ TEST(TimeSeriesEnd, StopsAtTheFirstValueThatIsNotFinite) {
 
 // The second orbit is the series from the double sum x0 + D, listed for the same steps, and
 // each distance is the exact |x_n - x'_n| rounded once.
+// The header's example: w = 1 keeps every value a dyadic fraction, x -> x (2 - x).
+TEST(TimeSeriesOffset, TheHeadersExample) {
+    const TimeSeries series = compute_time_series({1, 0.5, 2, 0.25});
+    EXPECT_EQ(series.values, (std::vector<double>{0.5, 0.75, 0.9375}));
+    EXPECT_EQ(series.offset_values, (std::vector<double>{0.75, 0.9375, 0.99609375}));
+    EXPECT_EQ(series.distances, (std::vector<double>{0.25, 0.1875, 0.05859375}));
+    EXPECT_EQ(series.last_step(), 2);
+    EXPECT_FALSE(series.stopped_early());
+}
+
 TEST(TimeSeriesOffset, SecondOrbitAndDistances) {
     struct Case {
         const char* what;
@@ -185,7 +195,7 @@ TEST(TimeSeriesOffset, SecondOrbitAndDistances) {
         {"chaos from 1e-12 apart", 580, 50, 1e-12, 200},
         {"the next double above x0", 600, 30, 0x1p-54, 200},
         {"below x0, toward a cycle", 500, 50, -0.25, 100},
-        {"the second start runs away first", 600, 150, 0.5, 50},
+        {"both starts run away", 600, 150, 0.5, 50},
         {"an offset lost in the sum: the same orbit", 580, 50, 1e-17, 20},
     };
     for (const Case& c : cases) {
