@@ -33,18 +33,28 @@ const QString description = QStringLiteral(
     "It does not go with --rate, --picture or --history. Ctrl+C (or SIGTERM, SIGHUP) stops\n"
     "it: nothing is written, and the exit status is 128 + the signal's number.\n"
     "\n"
-    "Example: cobweb --orbit-diagram orbits.png --rates 2.8:3 --table orbits.csv");
+    "Example: cobweb --orbit-diagram orbits.png --rates 2.8:3 --table orbits.csv\n"
+    "\n"
+    "With --time-series it draws one orbit step by step instead: x_n against n from the\n"
+    "start bar's x0 at the rate bar's w, with the cobweb's own values, and the histogram of\n"
+    "the visited values beside it. --offset D adds a second start x0 + D and, below, the\n"
+    "strip of log10 |x_n - x'_n| with the slope the Lyapunov exponent predicts. With --table\n"
+    "it lists the steps as CSV: n, x, x_offset, distance.\n"
+    "\n"
+    "Example: cobweb --time-series series.png --rate 2.9 --start 0.5 --offset 1e-12");
 
 struct Options {
     QCommandLineOption rate{QStringLiteral("rate"),
                             QStringLiteral("Growth rate w, 0 to 3 in steps of 0.005, as the rate "
-                                           "bar shows it; draws the graph."),
+                                           "bar shows it; draws the graph, or sets the time "
+                                           "series' rate."),
                             QStringLiteral("w")};
     QCommandLineOption start{QStringLiteral("start"),
                              QStringLiteral("Start value x0, 0 to 2 in steps of 0.01, as the "
                                             "start bar shows it; draws the cobweb. Needs --rate. "
                                             "For the orbit diagram any value 0 to 2 (default "
-                                            "0.5)."),
+                                            "0.5); for the time series a start bar value, "
+                                            "needed."),
                              QStringLiteral("x0")};
     QCommandLineOption picture{QStringLiteral("picture"),
                                QStringLiteral("Writes the 440 x 440 picture as PNG to <file>."),
@@ -61,24 +71,53 @@ struct Options {
                              QStringLiteral("The orbit diagram's rates: its columns span A to B, "
                                             "0 <= A < B <= 3 (default 0:3)."),
                              QStringLiteral("A:B")};
-    QCommandLineOption steps{QStringLiteral("steps"),
-                             QStringLiteral("The orbit diagram's step limit per column, %1 to "
-                                            "%2 (default %3).")
-                                 .arg(diagram_steps_min)
-                                 .arg(diagram_steps_max)
-                                 .arg(diagram_steps_default),
-                             QStringLiteral("N")};
-    QCommandLineOption size{QStringLiteral("size"),
-                            QStringLiteral("The orbit diagram's width (columns) and height in "
-                                           "pixels, each 16 to 8000 (default 800x500)."),
-                            QStringLiteral("WxH")};
+    QCommandLineOption steps{
+        QStringLiteral("steps"),
+        QStringLiteral("The orbit diagram's step limit per column, %1 to %2 (default %3); the "
+                       "time series' last step N, %4 to %5 (default %6).")
+            .arg(diagram_steps_min)
+            .arg(diagram_steps_max)
+            .arg(diagram_steps_default)
+            .arg(time_series_steps_min)
+            .arg(time_series_steps_max)
+            .arg(time_series_steps_default),
+        QStringLiteral("N")};
+    QCommandLineOption size{
+        QStringLiteral("size"),
+        QStringLiteral("The picture's width and height in pixels for the orbit diagram (its "
+                       "width is its number of columns), each %1 to %2 (default %3x%4), and "
+                       "for the time series, each %5 to %6 (default %7x%8).")
+            .arg(orbit_size_min)
+            .arg(orbit_size_max)
+            .arg(DiagramRequest{}.columns)
+            .arg(OrbitDiagramRequest{}.height)
+            .arg(time_series_size_min)
+            .arg(time_series_size_max)
+            .arg(time_series_default_width)
+            .arg(time_series_default_height),
+        QStringLiteral("WxH")};
     QCommandLineOption table{QStringLiteral("table"),
-                             QStringLiteral("Writes the orbit diagram's columns as CSV to <file>; "
-                                            "- writes them to standard output."),
+                             QStringLiteral("Writes the orbit diagram's columns or the time "
+                                            "series' steps as CSV to <file>; - writes them to "
+                                            "standard output."),
                              QStringLiteral("file")};
+    QCommandLineOption time_series{QStringLiteral("time-series"),
+                                   QStringLiteral("Draws the time series of the orbit from "
+                                                  "--start at --rate and writes it as PNG to "
+                                                  "<file>."),
+                                   QStringLiteral("file")};
+    QCommandLineOption offset{
+        QStringLiteral("offset"),
+        QStringLiteral("The time series' second start x0 + D: D a decimal (1e-12 and the like "
+                       "too), -%1 to %1, read as the nearest double; x0 + D must lie in 0 to "
+                       "%2.")
+            .arg(time_series_offset_max)
+            .arg(time_series_start_max),
+        QStringLiteral("D")};
 
-    std::array<const QCommandLineOption*, 9> all() const {
-        return {&rate, &start, &picture, &history, &orbit_diagram, &rates, &steps, &size, &table};
+    std::array<const QCommandLineOption*, 11> all() const {
+        return {&rate,  &start, &picture, &history,     &orbit_diagram, &rates,
+                &steps, &size,  &table,   &time_series, &offset};
     }
 };
 
@@ -108,7 +147,7 @@ QString same_file_refusal(const char* first, const char* second, const QString& 
 }
 
 ParsedArguments refused(const QString& why) {
-    return {ParsedArguments::Kind::refused, {}, why, {}};
+    return {ParsedArguments::Kind::refused, {}, why, {}, {}};
 }
 
 // Every option at most once, every file option with a name.
@@ -144,7 +183,7 @@ ParsedArguments orbit_diagram_request(const QCommandLineParser& parser, const Op
                            QStringLiteral(" does not go with --orbit-diagram"));
         }
     }
-    ParsedArguments parsed{ParsedArguments::Kind::orbit_diagram, {}, {}, {}};
+    ParsedArguments parsed{ParsedArguments::Kind::orbit_diagram, {}, {}, {}, {}};
     OrbitDiagramRequest& request = parsed.orbit_request;
     request.picture_path = parser.value(options.orbit_diagram);
     if (request.picture_path == QStringLiteral("-")) {
@@ -163,6 +202,33 @@ ParsedArguments orbit_diagram_request(const QCommandLineParser& parser, const Op
     return parsed;
 }
 
+ParsedArguments time_series_request(const QCommandLineParser& parser, const Options& options) {
+    for (const QCommandLineOption* other :
+         {&options.orbit_diagram, &options.picture, &options.history, &options.rates}) {
+        if (parser.isSet(*other)) {
+            return refused(option_name(*other) + QStringLiteral(" does not go with --time-series"));
+        }
+    }
+    ParsedArguments parsed{ParsedArguments::Kind::time_series, {}, {}, {}, {}};
+    TimeSeriesCommand& command = parsed.time_series_command;
+    command.picture_path = parser.value(options.time_series);
+    if (command.picture_path == QStringLiteral("-")) {
+        return refused(QStringLiteral(
+            "--time-series needs a file name; only --table writes to standard output"));
+    }
+    command.table_path = parser.value(options.table);
+    if (same_file(command.picture_path, command.table_path)) {
+        return refused(same_file_refusal("--time-series", "--table", command.table_path));
+    }
+    const TimeSeriesSettingTexts texts{given(parser, options.rate), given(parser, options.start),
+                                       given(parser, options.steps), given(parser, options.offset),
+                                       given(parser, options.size)};
+    if (std::optional<QString> error = read_time_series_settings(texts, command)) {
+        return refused(*error);
+    }
+    return parsed;
+}
+
 ParsedArguments plot_request(const QCommandLineParser& parser, const Options& options) {
     if (!parser.isSet(options.rate)) {
         return refused(parser.isSet(options.start) ? QStringLiteral("--start needs --rate")
@@ -171,7 +237,7 @@ ParsedArguments plot_request(const QCommandLineParser& parser, const Options& op
     if (!parser.isSet(options.picture) && !parser.isSet(options.history)) {
         return refused(QStringLiteral("nothing to write: give --picture, --history or both"));
     }
-    ParsedArguments parsed{ParsedArguments::Kind::plot, {}, {}, {}};
+    ParsedArguments parsed{ParsedArguments::Kind::plot, {}, {}, {}, {}};
     const BarPosition rate = bar_position(parser.value(options.rate), rate_bar);
     if (!rate.position) {
         return refused(rate.error);
@@ -207,10 +273,10 @@ ParsedArguments parse_arguments(const QStringList& arguments) {
         return refused(parser.errorText());
     }
     if (parser.isSet(help)) {
-        return {ParsedArguments::Kind::help, {}, parser.helpText(), {}};
+        return {ParsedArguments::Kind::help, {}, parser.helpText(), {}, {}};
     }
     if (parser.isSet(version)) {
-        return {ParsedArguments::Kind::version, {}, {}, {}};
+        return {ParsedArguments::Kind::version, {}, {}, {}, {}};
     }
     if (!parser.positionalArguments().isEmpty()) {
         return refused(QStringLiteral("unexpected argument: ") +
@@ -219,13 +285,23 @@ ParsedArguments parse_arguments(const QStringList& arguments) {
     if (std::optional<QString> misuse = misused_option(parser, options)) {
         return refused(*misuse);
     }
+    if (parser.isSet(options.time_series)) {
+        return time_series_request(parser, options);
+    }
+    if (parser.isSet(options.offset)) {
+        return refused(QStringLiteral("--offset needs --time-series"));
+    }
     if (parser.isSet(options.orbit_diagram)) {
         return orbit_diagram_request(parser, options);
     }
-    for (const QCommandLineOption* orbit_option :
-         {&options.rates, &options.steps, &options.size, &options.table}) {
-        if (parser.isSet(*orbit_option)) {
-            return refused(option_name(*orbit_option) + QStringLiteral(" needs --orbit-diagram"));
+    if (parser.isSet(options.rates)) {
+        return refused(QStringLiteral("--rates needs --orbit-diagram"));
+    }
+    for (const QCommandLineOption* shared_option :
+         {&options.steps, &options.size, &options.table}) {
+        if (parser.isSet(*shared_option)) {
+            return refused(option_name(*shared_option) +
+                           QStringLiteral(" needs --orbit-diagram or --time-series"));
         }
     }
     return plot_request(parser, options);

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "cli/orbit_options.h"
+#include "cli/time_series_options.h"
 
 namespace cobweb {
 
@@ -17,12 +18,13 @@ struct PlotRequest {
 };
 
 struct ParsedArguments {
-    enum class Kind { help, version, plot, orbit_diagram, refused };
+    enum class Kind { help, version, plot, orbit_diagram, time_series, refused };
     Kind kind = Kind::refused;
     PlotRequest request;
     // The help text, or why the arguments were refused.
     QString text;
     OrbitDiagramRequest orbit_request;
+    TimeSeriesCommand time_series_command;
 };
 
 // Reads the program's arguments (the first is the program itself). Refuses unknown options,
@@ -30,7 +32,8 @@ struct ParsedArguments {
 // that writes nothing. Example: {"cobweb", "--rate", "2.9", "--picture", "a.png"} asks for a
 // plot with rate position 580 and no cobweb. The orbit diagram's options go only with
 // --orbit-diagram, the cobweb's (--rate, --picture, --history) only without it; --start is
-// the start of either.
+// the start of either. --time-series takes the cobweb's --rate and --start (both needed),
+// --steps, --size and --table as the diagram does, and --offset of its own.
 ParsedArguments parse_arguments(const QStringList& arguments);
 
 }  // namespace cobweb
