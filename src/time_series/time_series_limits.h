@@ -12,6 +12,8 @@ namespace cobweb {
 inline constexpr std::int64_t time_series_steps_min = 1;
 inline constexpr std::int64_t time_series_steps_max = 1'000'000;
 inline constexpr std::int64_t time_series_steps_default = 100;
+// The window's lowest N: fewer steps leave nothing to zoom into or to point at.
+inline constexpr std::int64_t time_series_window_steps_min = 10;
 
 // The second start x0 + D: |D| at most this, and the double sum within the start bar's range,
 // 0 .. time_series_start_max.

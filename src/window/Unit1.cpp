@@ -23,6 +23,7 @@
 #include "window/plot_box.h"
 #include "window/position_bar.h"
 #include "window/save_copy_actions.h"
+#include "window/time_series_opener.h"
 #include "window/window_placement.h"
 
 namespace cobweb {
@@ -122,7 +123,9 @@ TForm1::TForm1(ErrorReporter report, QWidget* parent)
     set_tab_order();
     connect_handlers();
     add_save_copy_actions();
-    new OrbitDiagramOpener({*this, *pb, *sb_x, *sb_startx}, report_);
+    auto* diagram = new OrbitDiagramOpener({*this, *pb, *sb_x, *sb_startx}, report_);
+    auto* time_series = new TimeSeriesOpener({*this, *pb, *sb_x, *sb_startx}, report_);
+    diagram->set_time_series_opener([time_series](double w) { time_series->open_at_rate(w); });
     // The labels and the stored rate start out as if both bars had just been moved to their
     // initial positions: the cobweb then iterates the same map the graph draws.
     sb_xChange();

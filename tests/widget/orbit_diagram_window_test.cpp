@@ -686,10 +686,11 @@ protected:
 };
 
 TEST_F(OrbitDiagramSaveTest, DiagramMenuOffersZoomCopyAndSaveWithTheirKeys) {
-    EXPECT_EQ(use_context_menu(canvas(), {}),
-              (QStringList{"Zoom Back\tBackspace", "Whole Map\tHome", "----",
-                           "Copy Picture\tCtrl+Shift+C", "Save Picture As…\tCtrl+S",
-                           "Save Table As…\tCtrl+Shift+S"}));
+    EXPECT_EQ(
+        use_context_menu(canvas(), {}),
+        (QStringList{"Zoom Back\tBackspace", "Whole Map\tHome", "----",
+                     "Copy Picture\tCtrl+Shift+C", "Save Picture As…\tCtrl+S",
+                     "Save Table As…\tCtrl+Shift+S", "----", "Time Series at This Rate\tCtrl+T"}));
 }
 
 TEST_F(OrbitDiagramSaveTest, SavesArePngOfTheCoresPictureAndItsTable) {

@@ -90,7 +90,7 @@ protected:
 TEST_F(SaveCopyTest, PlotMenuOffersCopyAndSaveWithTheirKeys) {
     EXPECT_EQ(use_context_menu(pb(), {}),
               (QStringList{"Copy Picture\tCtrl+Shift+C", "Save Picture As…\tCtrl+S",
-                           "Orbit Diagram…\tCtrl+D"}));
+                           "Orbit Diagram…\tCtrl+D", "Time Series…\tCtrl+T"}));
 }
 
 TEST_F(SaveCopyTest, HistoryMenuIsTheStandardMenuPlusSaveHistory) {
