@@ -198,6 +198,21 @@ TEST_F(TimeSeriesWindowTest, SavedTableAndPictureAreTheCommandLinesBytes) {
     }
 }
 
+TEST_F(TimeSeriesWindowTest, ASecondStartBeyondTheStartBarIsLeftOutAndSaid) {
+    bar("sb_startx")->setValue(200);  // x0 = 2
+    TimeSeriesWindow* window = open_series();
+    for (const int choice : {offset_1e_12, next_double_above}) {
+        second_start()->setCurrentIndex(choice);
+        EXPECT_FALSE(shown().series->has_offset()) << choice;
+        EXPECT_TRUE(window->text_line().contains(QStringLiteral("outside 0 to 2")))
+            << window->text_line().toStdString();
+    }
+    bar("sb_startx")->setValue(199);
+    EXPECT_TRUE(shown().series->has_offset());
+    EXPECT_EQ(shown().series->offset_values[0], std::nextafter(1.99, 3.0));
+    EXPECT_FALSE(window->text_line().contains(QStringLiteral("outside")));
+}
+
 TEST_F(TimeSeriesWindowTest, FollowsBothBars) {
     TimeSeriesWindow* window = open_series();
     for (const auto& [rate, start] : {std::pair{600, 200}, {0, 0}, {455, 3}}) {
@@ -309,6 +324,10 @@ TEST_F(TimeSeriesWindowTest, DiagramHandsOverTheColumnsExactRateUntilTheRateBarM
     const int column = column_count(diagram_result) / 3;
     const double w = diagram_result.columns[static_cast<std::size_t>(column)].w;
     ASSERT_NE(w, rate_from_position(nearest_rate_position_exactly(w))) << "no bar position";
+    // Before any column is pointed at, the key says what it needs.
+    press_in_diagram(canvas(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(series_window(), nullptr);
+    EXPECT_TRUE(diagram_window->text_line().contains(QStringLiteral("Point at a column")));
     QTest::mouseMove(canvas(), picture_point(column, 10));
     const QStringList menu = use_context_menu(canvas(), QString());
     EXPECT_TRUE(menu.contains(QStringLiteral("Time Series at This Rate\tCtrl+T")))
@@ -344,6 +363,9 @@ TEST_F(TimeSeriesWindowTest, TakingOutWaitsForTheSeriesAndCancelKeepsThePictureB
     for (const char* name : {"copy_series", "save_series", "save_series_table"}) {
         EXPECT_TRUE(action(name)->isEnabled()) << name;
     }
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    series_canvas()->setFocus();
     steps()->setValue(1'000'000);
     // The result comes through the event queue, which has not run yet.
     ASSERT_TRUE(window->computing());
@@ -352,7 +374,7 @@ TEST_F(TimeSeriesWindowTest, TakingOutWaitsForTheSeriesAndCancelKeepsThePictureB
         EXPECT_FALSE(action(name)->isEnabled()) << name;
     }
     EXPECT_TRUE(action("cancel_computation")->isEnabled());
-    action("cancel_computation")->trigger();
+    QTest::keyClick(series_canvas(), Qt::Key_Escape);
     EXPECT_FALSE(window->computing());
     ASSERT_NE(window->finished_result(), nullptr);
     EXPECT_TRUE(window->finished_result()->picture.image.pixels == before.picture.image.pixels);
