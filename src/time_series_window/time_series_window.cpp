@@ -141,10 +141,8 @@ SeriesCanvas* TimeSeriesWindow::make_canvas() {
     auto* canvas = new SeriesCanvas(this);
     canvas->setObjectName(QStringLiteral("series"));
     canvas->setAccessibleName(QStringLiteral("Time series"));
-    canvas->setToolTip(QStringLiteral(
-        "Point at a step (or move the cursor with Left and Right) to read its values; drag "
-        "across steps or turn the wheel to zoom in n; Backspace zooms back, Home shows all "
-        "steps."));
+    // No tool tip: it would cover the steps the pointer reads; the text line says how to
+    // read and zoom instead.
     canvas->set_handlers({
         [this](std::optional<QPoint> pixel) { guarded([=, this] { point_at(pixel); }); },
         [this](int x0, int x1) { guarded([=, this] { drag_over(x0, x1); }); },

@@ -76,8 +76,9 @@ void TimeSeriesWindow::update_text_line() {
         lines.append(text_of(step_text(*result->series, *step, number_format_)));
     } else if (result != nullptr && notice_.isEmpty()) {
         lines.append(
-            QStringLiteral("Point at a step to read its values; drag across steps or "
-                           "turn the wheel to zoom in n, Home shows all steps."));
+            QStringLiteral("Point at a step (or press Left or Right) to read its values; drag "
+                           "across steps or turn the wheel to zoom in n, Backspace zooms back, "
+                           "Home shows all steps."));
     }
     const double offset =
         second_start_offset(second_start_choice(second_start_->currentIndex()), start_);
