@@ -393,6 +393,26 @@ TEST_F(TimeSeriesWindowTest, TakingOutWaitsForTheSeriesAndCancelKeepsThePictureB
     EXPECT_EQ(copied.pixel(0, 0), time_series_palette()[colour]);
 }
 
+TEST_F(TimeSeriesWindowTest, ThePictureShowsItsFocusAndTakesTheZoomKeys) {
+    TimeSeriesWindow* window = open_series();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const QColor frame = series_canvas()->palette().color(QPalette::Highlight);
+    const auto framed = [&] {
+        return QColor(series_canvas()->grab().toImage().pixel(series_canvas()->width() / 2, 1)) ==
+               frame;
+    };
+    steps()->setFocus();
+    EXPECT_FALSE(framed()) << "no frame while the steps box has the keys";
+    QTest::keyClick(steps(), Qt::Key_Backtab);
+    ASSERT_TRUE(series_canvas()->hasFocus());
+    EXPECT_TRUE(framed());
+    window->zoom_to(StepRange{10, 20});
+    ASSERT_EQ(shown().picture.steps, (StepRange{10, 20}));
+    QTest::keyClick(series_canvas(), Qt::Key_Home);
+    EXPECT_EQ(shown().picture.steps, (StepRange{0, 100})) << "Home reaches the picture";
+}
+
 TEST_F(TimeSeriesWindowTest, ScreenReadersHearWhatItShows) {
     TimeSeriesWindow* window = open_series();
     shown();
