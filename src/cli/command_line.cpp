@@ -10,12 +10,15 @@
 #include "cli/interrupt_watch.h"
 #include "cli/orbit_run.h"
 #include "cli/plot_run.h"
+#include "cli/time_series_options.h"
 #include "cli/version.h"
 #include "orbit/diagram_image.h"
 #include "output/history_text.h"
 #include "output/locale_number_format.h"
 #include "output/output_file.h"
 #include "output/png_file.h"
+#include "time_series/time_series_image.h"
+#include "time_series/time_series_table.h"
 
 namespace cobweb {
 namespace {
@@ -91,6 +94,12 @@ private:
     bool text_to_standard_output_ = false;
 };
 
+// A run ended by a signal: it says so and ends with 128 + the signal's number.
+int stopped_run(const InterruptWatch& interrupt) {
+    print_error(QStringLiteral("Stopped; nothing was written"));
+    return 128 + interrupt.signal_number();
+}
+
 int plot_into_files(const PlotRequest& request) {
     Outputs outputs(request.picture_path, request.history_path, "history");
     if (std::optional<QString> error = outputs.open()) {
@@ -123,8 +132,7 @@ int orbit_diagram_into_files(const OrbitDiagramRequest& request) {
     }
     const std::optional<OrbitDiagramRun> run = run_orbit_diagram(request, interrupt.token());
     if (!run) {
-        print_error(QStringLiteral("Stopped; nothing was written"));
-        return 128 + interrupt.signal_number();
+        return stopped_run(interrupt);
     }
     const QByteArray picture = png_bytes(run->picture.width, run->picture.height,
                                          run->picture.pixels.data(), diagram_palette());
@@ -147,8 +155,7 @@ int cascade_into_file(const CascadeRequest& request) {
     }
     const std::optional<Cascade> cascade = compute_cascade(request.depth, interrupt.token());
     if (!cascade) {
-        print_error(QStringLiteral("Stopped; nothing was written"));
-        return 128 + interrupt.signal_number();
+        return stopped_run(interrupt);
     }
     const std::string text = readable ? cascade_text(*cascade) : cascade_table(*cascade);
     if (std::optional<QString> error = outputs.write({}, QByteArray::fromStdString(text))) {
@@ -159,6 +166,36 @@ int cascade_into_file(const CascadeRequest& request) {
     if (!cascade->stop_reason.empty()) {
         print_error(QString::fromStdString(cascade->stop_reason));
         return 1;
+    }
+    return 0;
+}
+
+int time_series_into_files(const TimeSeriesCommand& command) {
+    // A million steps with their table take a moment; a signal in it ends the run as it ends
+    // the orbit diagram's, with the opened files dropped.
+    const InterruptWatch interrupt;
+    Outputs outputs(command.picture_path, command.table_path, "table");
+    if (std::optional<QString> error = outputs.open()) {
+        print_error(*error);
+        return 2;
+    }
+    const std::optional<TimeSeries> series = compute_time_series(command.series, interrupt.token());
+    if (!series) {
+        return stopped_run(interrupt);
+    }
+    const TimeSeriesPicture picture = render_time_series(*series, all_steps(*series), command.width,
+                                                         command.height, system_number_format());
+    const QByteArray png = png_bytes(picture.image.width, picture.image.height,
+                                     picture.image.pixels.data(), time_series_palette());
+    const QByteArray table = command.table_path.isEmpty()
+                                 ? QByteArray()
+                                 : QByteArray::fromStdString(time_series_table(*series));
+    if (interrupt.token().stop_requested()) {
+        return stopped_run(interrupt);
+    }
+    if (std::optional<QString> error = outputs.write(png, table)) {
+        print_error(*error);
+        return 2;
     }
     return 0;
 }
@@ -186,6 +223,8 @@ int run_command_line(int argc, char* argv[]) {
             return orbit_diagram_into_files(parsed.orbit_request);
         case ParsedArguments::Kind::cascade:
             return cascade_into_file(parsed.cascade_request);
+        case ParsedArguments::Kind::time_series:
+            return time_series_into_files(parsed.time_series_command);
         case ParsedArguments::Kind::plot:
             break;
     }

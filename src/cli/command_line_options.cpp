@@ -52,18 +52,28 @@ const QString description = QStringLiteral(
     "kind, k, period, w, delta, alpha. Exit status 1 when the arithmetic cannot reach the\n"
     "depth asked for: the rates found are written, and standard error says why.\n"
     "\n"
-    "Example: cobweb --cascade --depth 14 --table cascade.csv");
+    "Example: cobweb --cascade --depth 14 --table cascade.csv\n"
+    "\n"
+    "With --time-series it draws one orbit step by step instead: x_n against n from the\n"
+    "start bar's x0 at the rate bar's w, with the cobweb's own values, and the histogram of\n"
+    "the visited values beside it. --offset D adds a second start x0 + D and, below, the\n"
+    "strip of log10 |x_n - x'_n| with the slope the Lyapunov exponent predicts. With --table\n"
+    "it lists the steps as CSV: n, x, x_offset, distance.\n"
+    "\n"
+    "Example: cobweb --time-series series.png --rate 2.9 --start 0.5 --offset 1e-12");
 
 struct Options {
     QCommandLineOption rate{QStringLiteral("rate"),
                             QStringLiteral("Growth rate w, 0 to 3 in steps of 0.005, as the rate "
-                                           "bar shows it; draws the graph."),
+                                           "bar shows it; draws the graph, or sets the time "
+                                           "series' rate."),
                             QStringLiteral("w")};
     QCommandLineOption start{QStringLiteral("start"),
                              QStringLiteral("Start value x0, 0 to 2 in steps of 0.01, as the "
                                             "start bar shows it; draws the cobweb. Needs --rate. "
                                             "For the orbit diagram any value 0 to 2 (default "
-                                            "0.5)."),
+                                            "0.5); for the time series a start bar value, "
+                                            "needed."),
                              QStringLiteral("x0")};
     QCommandLineOption picture{QStringLiteral("picture"),
                                QStringLiteral("Writes the 440 x 440 picture as PNG to <file>."),
@@ -84,21 +94,35 @@ struct Options {
                              QStringLiteral("The orbit diagram's rates: its columns span A to B, "
                                             "0 <= A < B <= 3 (default 0:3)."),
                              QStringLiteral("A:B")};
-    QCommandLineOption steps{QStringLiteral("steps"),
-                             QStringLiteral("The orbit diagram's step limit per column, %1 to "
-                                            "%2 (default %3).")
-                                 .arg(diagram_steps_min)
-                                 .arg(diagram_steps_max)
-                                 .arg(diagram_steps_default),
-                             QStringLiteral("N")};
-    QCommandLineOption size{QStringLiteral("size"),
-                            QStringLiteral("The orbit diagram's width (columns) and height in "
-                                           "pixels, each 16 to 8000 (default 800x500)."),
-                            QStringLiteral("WxH")};
+    QCommandLineOption steps{
+        QStringLiteral("steps"),
+        QStringLiteral("The orbit diagram's step limit per column, %1 to %2 (default %3); the "
+                       "time series' last step N, %4 to %5 (default %6).")
+            .arg(diagram_steps_min)
+            .arg(diagram_steps_max)
+            .arg(diagram_steps_default)
+            .arg(time_series_steps_min)
+            .arg(time_series_steps_max)
+            .arg(time_series_steps_default),
+        QStringLiteral("N")};
+    QCommandLineOption size{
+        QStringLiteral("size"),
+        QStringLiteral("The picture's width and height in pixels for the orbit diagram (its "
+                       "width is its number of columns), each %1 to %2 (default %3x%4), and "
+                       "for the time series, each %5 to %6 (default %7x%8).")
+            .arg(orbit_size_min)
+            .arg(orbit_size_max)
+            .arg(DiagramRequest{}.columns)
+            .arg(OrbitDiagramRequest{}.height)
+            .arg(time_series_size_min)
+            .arg(time_series_size_max)
+            .arg(time_series_default_width)
+            .arg(time_series_default_height),
+        QStringLiteral("WxH")};
     QCommandLineOption table{QStringLiteral("table"),
-                             QStringLiteral("Writes the orbit diagram's columns, or the cascade's "
-                                            "rows, as CSV to <file>; - writes them to standard "
-                                            "output."),
+                             QStringLiteral("Writes the orbit diagram's columns, the time series' "
+                                            "steps or the cascade's rows as CSV to <file>; - "
+                                            "writes them to standard output."),
                              QStringLiteral("file")};
     QCommandLineOption cascade{QStringLiteral("cascade"),
                                QStringLiteral("Measures the period-doubling cascade and prints "
@@ -111,9 +135,23 @@ struct Options {
                                  .arg(cascade_depth_default),
                              QStringLiteral("K")};
 
-    std::array<const QCommandLineOption*, 12> all() const {
-        return {&rate,  &start, &picture, &history, &iterate, &orbit_diagram,
-                &rates, &steps, &size,    &table,   &cascade, &depth};
+    QCommandLineOption time_series{QStringLiteral("time-series"),
+                                   QStringLiteral("Draws the time series of the orbit from "
+                                                  "--start at --rate and writes it as PNG to "
+                                                  "<file>."),
+                                   QStringLiteral("file")};
+    QCommandLineOption offset{
+        QStringLiteral("offset"),
+        QStringLiteral("The time series' second start x0 + D: D a decimal (1e-12 and the like "
+                       "too), -%1 to %1, read as the nearest double; x0 + D must lie in 0 to "
+                       "%2.")
+            .arg(time_series_offset_max)
+            .arg(time_series_start_max),
+        QStringLiteral("D")};
+
+    std::array<const QCommandLineOption*, 14> all() const {
+        return {&rate,  &start, &picture, &history, &iterate, &orbit_diagram, &rates,
+                &steps, &size,  &table,   &cascade, &depth,   &time_series,   &offset};
     }
 };
 
@@ -203,7 +241,8 @@ ParsedArguments orbit_diagram_request(const QCommandLineParser& parser, const Op
 ParsedArguments cascade_request(const QCommandLineParser& parser, const Options& options) {
     for (const QCommandLineOption* other :
          {&options.rate, &options.start, &options.picture, &options.history, &options.orbit_diagram,
-          &options.rates, &options.steps, &options.size}) {
+          &options.rates, &options.steps, &options.size, &options.iterate, &options.time_series,
+          &options.offset}) {
         if (parser.isSet(*other)) {
             return refused(option_name(*other) + QStringLiteral(" does not go with --cascade"));
         }
@@ -215,6 +254,33 @@ ParsedArguments cascade_request(const QCommandLineParser& parser, const Options&
                 read_cascade_depth(parser.value(options.depth), parsed.cascade_request)) {
             return refused(*error);
         }
+    }
+    return parsed;
+}
+
+ParsedArguments time_series_request(const QCommandLineParser& parser, const Options& options) {
+    for (const QCommandLineOption* other : {&options.orbit_diagram, &options.picture,
+                                            &options.history, &options.rates, &options.iterate}) {
+        if (parser.isSet(*other)) {
+            return refused(option_name(*other) + QStringLiteral(" does not go with --time-series"));
+        }
+    }
+    ParsedArguments parsed{ParsedArguments::Kind::time_series, {}, {}, {}, {}};
+    TimeSeriesCommand& command = parsed.time_series_command;
+    command.picture_path = parser.value(options.time_series);
+    if (command.picture_path == QStringLiteral("-")) {
+        return refused(QStringLiteral(
+            "--time-series needs a file name; only --table writes to standard output"));
+    }
+    command.table_path = parser.value(options.table);
+    if (same_file(command.picture_path, command.table_path)) {
+        return refused(same_file_refusal("--time-series", "--table", command.table_path));
+    }
+    const TimeSeriesSettingTexts texts{given(parser, options.rate), given(parser, options.start),
+                                       given(parser, options.steps), given(parser, options.offset),
+                                       given(parser, options.size)};
+    if (std::optional<QString> error = read_time_series_settings(texts, command)) {
+        return refused(*error);
     }
     return parsed;
 }
@@ -291,15 +357,25 @@ ParsedArguments parse_arguments(const QStringList& arguments) {
     if (parser.isSet(options.depth)) {
         return refused(QStringLiteral("--depth needs --cascade"));
     }
+    if (parser.isSet(options.time_series)) {
+        return time_series_request(parser, options);
+    }
+    if (parser.isSet(options.offset)) {
+        return refused(QStringLiteral("--offset needs --time-series"));
+    }
     if (parser.isSet(options.orbit_diagram)) {
         return orbit_diagram_request(parser, options);
     }
-    if (parser.isSet(options.table)) {
-        return refused(QStringLiteral("--table needs --orbit-diagram or --cascade"));
+    if (parser.isSet(options.rates)) {
+        return refused(QStringLiteral("--rates needs --orbit-diagram"));
     }
-    for (const QCommandLineOption* orbit_option : {&options.rates, &options.steps, &options.size}) {
-        if (parser.isSet(*orbit_option)) {
-            return refused(option_name(*orbit_option) + QStringLiteral(" needs --orbit-diagram"));
+    if (parser.isSet(options.table)) {
+        return refused(QStringLiteral("--table needs --orbit-diagram, --time-series or --cascade"));
+    }
+    for (const QCommandLineOption* shared_option : {&options.steps, &options.size}) {
+        if (parser.isSet(*shared_option)) {
+            return refused(option_name(*shared_option) +
+                           QStringLiteral(" needs --orbit-diagram or --time-series"));
         }
     }
     return plot_request(parser, options);

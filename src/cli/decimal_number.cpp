@@ -1,6 +1,8 @@
 #include "cli/decimal_number.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <stdexcept>
 
 namespace cobweb {
@@ -38,7 +40,65 @@ int compare_magnitudes(const DecimalNumber& a, const DecimalNumber& b) {
     return fractions < 0 ? -1 : (fractions > 0 ? 1 : 0);
 }
 
+// The exponent's digits with an optional sign, or nothing; beyond a million either way it is
+// held at a million, far past any reach.
+std::optional<std::int64_t> read_exponent(QStringView text) {
+    bool negative = false;
+    if (text.startsWith(u'-') || text.startsWith(u'+')) {
+        negative = text.front() == u'-';
+        text = text.mid(1);
+    }
+    if (text.isEmpty() || !all_digits(text)) {
+        return std::nullopt;
+    }
+    while (text.size() > 1 && text.front() == u'0') {
+        text = text.mid(1);
+    }
+    constexpr std::int64_t held = 1'000'000;
+    const std::int64_t magnitude =
+        text.size() > 7 ? held : std::min<std::int64_t>(text.toLongLong(), held);
+    return negative ? -magnitude : magnitude;
+}
+
+// `number` times 10^exponent, its significant digits placed around the new point.
+DecimalNumber shifted(const DecimalNumber& number, std::int64_t exponent) {
+    std::string digits = number.whole + number.fraction;
+    const std::size_t leading_zeros = digits.find_first_not_of('0');
+    digits.erase(0, leading_zeros);
+    digits.erase(digits.find_last_not_of('0') + 1);
+    // The value is 0.digits times 10^point.
+    const std::int64_t point =
+        std::clamp<std::int64_t>(static_cast<std::int64_t>(number.whole.size()) -
+                                     static_cast<std::int64_t>(leading_zeros) + exponent,
+                                 -scientific_reach, scientific_reach);
+    const auto count = static_cast<std::int64_t>(digits.size());
+    DecimalNumber result;
+    result.negative = number.negative;
+    if (point <= 0) {
+        result.fraction = std::string(static_cast<std::size_t>(-point), '0') + digits;
+    } else if (point >= count) {
+        result.whole = digits + std::string(static_cast<std::size_t>(point - count), '0');
+    } else {
+        result.whole = digits.substr(0, static_cast<std::size_t>(point));
+        result.fraction = digits.substr(static_cast<std::size_t>(point));
+    }
+    return result;
+}
+
 }  // namespace
+
+std::optional<DecimalNumber> read_scientific_decimal(QStringView text) {
+    const qsizetype mark = std::max(text.indexOf(u'e'), text.indexOf(u'E'));
+    if (mark < 0) {
+        return read_decimal(text);
+    }
+    const std::optional<DecimalNumber> number = read_decimal(text.left(mark));
+    const std::optional<std::int64_t> exponent = read_exponent(text.mid(mark + 1));
+    if (!number || !exponent) {
+        return std::nullopt;
+    }
+    return number->is_zero() ? number : shifted(*number, *exponent);
+}
 
 std::optional<DecimalNumber> read_decimal(QStringView text) {
     DecimalNumber number;

@@ -25,6 +25,15 @@ struct DecimalNumber {
 // are not; "5.", ".5" and "+0" are.
 std::optional<DecimalNumber> read_decimal(QStringView text);
 
+// The same with an optional exponent: "e" or "E", an optional sign and digits after the
+// decimal, which move its point. Example: "-1.5e-3" reads as -0.0015 and "25E+1" as 250; "e5",
+// "1e", "1e+" and "1e2.5" are not numbers. An exponent that would move the first significant
+// digit beyond 10^scientific_reach or below 10^-scientific_reach is held there: every bound a
+// typed number is compared with lies well inside, and the nearest double stays what it was
+// (out of range above, zero below), so only the number of digits to hold is bounded.
+inline constexpr int scientific_reach = 400;
+std::optional<DecimalNumber> read_scientific_decimal(QStringView text);
+
 // What to add to "is not a number" for a text that may use a comma as its decimal point:
 // " (write the decimal point as \".\")" when `text` holds a comma, else nothing.
 QString decimal_point_hint(QStringView text);

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "cli/count_text.h"
 #include "cli/decimal_number.h"
 #include "orbit/column_rates.h"
 
@@ -23,23 +24,6 @@ DecimalNumber whole_number(int value) {
 // A decimal within 0 .. maximum, compared exactly.
 bool within(const DecimalNumber& number, int maximum) {
     return compare(number, whole_number(0)) >= 0 && compare(number, whole_number(maximum)) <= 0;
-}
-
-// A count typed as plain digits, or -1 when the text is not one. Counts with more digits than
-// any bound are returned as one past the largest bound, so they read as out of range.
-std::int64_t read_count(QStringView text) {
-    if (text.isEmpty()) {
-        return -1;
-    }
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9') {
-            return -1;
-        }
-    }
-    while (text.size() > 1 && text.front() == u'0') {
-        text = text.mid(1);
-    }
-    return text.size() > 9 ? diagram_steps_max + 1 : text.toLongLong();
 }
 
 std::optional<QString> read_rates(const QString& text, OrbitDiagramRequest& request) {
@@ -94,12 +78,11 @@ std::optional<QString> read_steps(const QString& text, OrbitDiagramRequest& requ
 }
 
 std::optional<QString> read_size(const QString& text, OrbitDiagramRequest& request) {
-    const QStringList parts = text.split(u'x');
-    const std::int64_t width = parts.size() == 2 ? read_count(parts[0]) : -1;
-    const std::int64_t height = parts.size() == 2 ? read_count(parts[1]) : -1;
-    if (width < 0 || height < 0) {
+    const std::optional<Dimensions> size = read_dimensions(text);
+    if (!size) {
         return refusal("--size", text, QStringLiteral("is not WIDTHxHEIGHT in pixels"));
     }
+    const auto [width, height] = *size;
     for (const std::int64_t pixels : {width, height}) {
         if (pixels < orbit_size_min || pixels > orbit_size_max) {
             return refusal("--size", text,

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "diagram_window/axis_ticks.h"
+#include "text/axis_ticks.h"
 
 namespace cobweb {
 namespace {

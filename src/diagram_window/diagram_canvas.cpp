@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "diagram_window/diagram_picture.h"
+#include "text/axis_ticks.h"
 
 namespace cobweb {
 namespace {

@@ -185,6 +185,24 @@ void OrbitDiagramWindow::set_file_chooser(FileChooser chooser) {
     cascade_actions_->set_file_chooser(std::move(chooser));
 }
 
+void OrbitDiagramWindow::add_time_series_action(RateHandler show_time_series) {
+    add_menu_separator(*canvas_);
+    add_window_action(
+        *this, canvas_,
+        {"time_series_at_rate", QStringLiteral("Time Series at This Rate"),
+         QKeySequence(Qt::CTRL | Qt::Key_T)},
+        [this, show = std::move(show_time_series)] {
+            if (!pointed_rate_) {
+                show_notice(
+                    QStringLiteral("Point at a column, or move the cursor with Left and "
+                                   "Right, to choose its rate."));
+                return;
+            }
+            show(*pointed_rate_);
+        },
+        report_);
+}
+
 void OrbitDiagramWindow::zoom_to(const DiagramRange& range) {
     zoom_->zoom_to(range);
 }

@@ -62,6 +62,10 @@ public:
     // The rate bar's position: the marker stands at its rate.
     void set_rate_position(int position);
     void set_file_chooser(FileChooser chooser);
+    // "Time Series at This Rate" (Ctrl+T) in the diagram's menu: hands the exact rate of the
+    // column last pointed at, or under the keyboard cursor, to `show_time_series`.
+    using RateHandler = std::function<void(double w)>;
+    void add_time_series_action(RateHandler show_time_series);
 
     // To `range` as one zoom step, as a dragged rectangle does.
     void zoom_to(const DiagramRange& range);
@@ -134,6 +138,7 @@ private:
     std::optional<DiagramImage> tinted_;  // result_'s picture by period, while that is shown
     int hovered_column_ = -1;             // the column under the pointer, or -1
     std::optional<double> cursor_rate_;   // the keyboard cursor stays on its rate
+    std::optional<double> pointed_rate_;  // the column last pointed at or under the cursor
     QString notice_;
     NumberFormat number_format_;
 };

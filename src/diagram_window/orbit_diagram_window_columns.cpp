@@ -160,6 +160,9 @@ void OrbitDiagramWindow::zoom_to_rectangle(int left, int right, int bottom, int 
 
 void OrbitDiagramWindow::point_at(int column) {
     hovered_column_ = column;
+    if (const DiagramResult* result = finished_result(); result && column >= 0) {
+        pointed_rate_ = result->columns[static_cast<std::size_t>(column)].w;
+    }
     update_text_line();
 }
 
@@ -174,6 +177,7 @@ void OrbitDiagramWindow::move_cursor(int step) {
     const int column = at < 0 ? column_at_rate(result->job.range, columns, marker_rate_).value_or(0)
                               : std::clamp(at + step, 0, columns - 1);
     cursor_rate_ = result->columns[static_cast<std::size_t>(column)].w;
+    pointed_rate_ = cursor_rate_;
     hovered_column_ = -1;  // the line follows the keys until the pointer moves again
     canvas_->set_cursor_column(column);
     update_text_line();

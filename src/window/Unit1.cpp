@@ -27,6 +27,7 @@
 #include "window/plot_box.h"
 #include "window/position_bar.h"
 #include "window/save_copy_actions.h"
+#include "window/time_series_opener.h"
 #include "window/window_placement.h"
 
 namespace cobweb {
@@ -127,7 +128,9 @@ TForm1::TForm1(ErrorReporter report, QWidget* parent)
     set_tab_order();
     connect_handlers();
     add_save_copy_actions();
-    new OrbitDiagramOpener({*this, *pb, *sb_x, *sb_startx}, report_);
+    auto* diagram = new OrbitDiagramOpener({*this, *pb, *sb_x, *sb_startx}, report_);
+    auto* time_series = new TimeSeriesOpener({*this, *pb, *sb_x, *sb_startx}, report_);
+    diagram->set_time_series_opener([time_series](double w) { time_series->open_at_rate(w); });
     iterate_curve_ = new IterateCurveMenu({*this, *pb, *b_graph, state_});
     new SteppedCobweb({*this, *pb, *b_graph, *b_zeichne, *sb_x, *sb_startx, *m_hist, state_,
                        picture_, number_format_, plot_description_, [this] { describe_plot(); }},

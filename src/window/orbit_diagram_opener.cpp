@@ -32,6 +32,10 @@ void OrbitDiagramOpener::open() {
     window_->activateWindow();
 }
 
+void OrbitDiagramOpener::set_time_series_opener(OrbitDiagramWindow::RateHandler open_time_series) {
+    open_time_series_ = std::move(open_time_series);
+}
+
 OrbitDiagramWindow* OrbitDiagramOpener::create_window() {
     // Without a parent: a window of its own, not one the desktop keeps above Form1 as its
     // dialog, and whose keys never mix with Form1's. The opener deletes it with Form1.
@@ -42,6 +46,9 @@ OrbitDiagramWindow* OrbitDiagramOpener::create_window() {
         window->restore_view(*last_view_);
     }
     window->installEventFilter(this);
+    if (open_time_series_) {
+        window->add_time_series_action(open_time_series_);
+    }
     window->set_rate_position(form_.sb_x.value());
     window->set_start_position(form_.sb_startx.value());
     connect(&form_.sb_x, &QScrollBar::valueChanged, window,

@@ -35,6 +35,8 @@ public:
     // Opens the window, or raises and activates the open one.
     void open();
     OrbitDiagramWindow* window() const { return window_; }
+    // What "Time Series at This Rate" in the diagram's window does with a column's rate.
+    void set_time_series_opener(OrbitDiagramWindow::RateHandler open_time_series);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,6 +48,7 @@ private:
     ErrorReporter report_;
     QPointer<OrbitDiagramWindow> window_;
     std::optional<DiagramView> last_view_;  // of the window last closed
+    OrbitDiagramWindow::RateHandler open_time_series_;
 };
 
 }  // namespace cobweb

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <stdexcept>
+#include <string>
 
 namespace cobweb {
 namespace {
@@ -59,6 +61,62 @@ TEST(DecimalNumber, ExactOrder) {
         EXPECT_EQ(compare(a, b), c.order) << c.a << " vs " << c.b;
         EXPECT_EQ(compare(b, a), -c.order) << c.b << " vs " << c.a;
     }
+}
+
+// The exponent moves the point; the result is what read_decimal gives for the same value
+// written out.
+TEST(DecimalNumber, ScientificForm) {
+    struct Case {
+        const char* text;
+        bool number;
+        bool negative;
+        const char* whole;
+        const char* fraction;
+    };
+    const std::string reach_zeros(scientific_reach - 1, '0');
+    const Case cases[] = {
+        {"1e-12", true, false, "", "000000000001"},
+        {"-1.5e-3", true, true, "", "0015"},
+        {"25E+1", true, false, "250", ""},
+        {"0.0012e3", true, false, "1", "2"},
+        {"12.5e-1", true, false, "1", "25"},
+        {"007.50e0", true, false, "7", "5"},
+        {"0e999999999999", true, false, "", ""},  // zero stays zero
+        {"0.5", true, false, "", "5"},            // no exponent: a plain decimal
+        {"e5", false, false, "", ""},
+        {"1e", false, false, "", ""},
+        {"1e+", false, false, "", ""},
+        {"1e2.5", false, false, "", ""},
+        {"1e2e3", false, false, "", ""},
+        {"1E2e3", false, false, "", ""},
+        {"1e 3", false, false, "", ""},
+        {"0x1p-3", false, false, "", ""},
+        {"inf", false, false, "", ""},
+        {"1,5e3", false, false, "", ""},
+    };
+    for (const Case& c : cases) {
+        const std::optional<DecimalNumber> number =
+            read_scientific_decimal(QString::fromLatin1(c.text));
+        ASSERT_EQ(number.has_value(), c.number) << c.text;
+        if (number) {
+            EXPECT_EQ(number->negative, c.negative) << c.text;
+            EXPECT_EQ(number->whole, c.whole) << c.text;
+            EXPECT_EQ(number->fraction, c.fraction) << c.text;
+        }
+    }
+    // Far exponents are held at the reach: the order against any bound and the nearest double
+    // stay, and the digits held stay few.
+    const DecimalNumber tiny = *read_scientific_decimal(u"-3e-999999999999999");
+    EXPECT_TRUE(tiny.negative);
+    EXPECT_EQ(tiny.fraction, std::string(scientific_reach, '0') + "3");
+    EXPECT_EQ(nearest_double(tiny), 0.0);
+    EXPECT_LT(compare(tiny, *read_decimal(u"0")), 0);
+    EXPECT_GT(compare(tiny, *read_decimal(u"-0.000000000000000000000000000001")), 0);
+    const DecimalNumber huge = *read_scientific_decimal(u"7e999999999");
+    EXPECT_EQ(huge.whole, "7" + reach_zeros);
+    EXPECT_GT(compare(huge, *read_decimal(u"3")), 0);
+    EXPECT_THROW(nearest_double(huge), std::out_of_range);
+    EXPECT_EQ(nearest_double(*read_scientific_decimal(u"1e-12")), 1e-12);
 }
 
 }  // namespace

@@ -142,10 +142,10 @@ TEST_F(OrbitDiagramCommandTest, OptionsThatNeedTheOtherCommandAreRefused) {
     const Case cases[] = {
         {"a table for the cobweb",
          {"--rate", "1", "--picture", "p.png", "--table", "t.csv"},
-         "--table needs --orbit-diagram or --cascade"},
+         "--table needs --orbit-diagram, --time-series or --cascade"},
         {"steps for the cobweb",
          {"--rate", "1", "--picture", "p.png", "--steps", "10"},
-         "--steps needs --orbit-diagram"},
+         "--steps needs --orbit-diagram or --time-series"},
         {"rates alone", {"--rates", "0:1"}, "--rates needs --orbit-diagram"},
         {"the cobweb's picture",
          {"--orbit-diagram", "o.png", "--picture", "p.png"},

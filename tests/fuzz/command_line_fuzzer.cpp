@@ -1,8 +1,9 @@
 // Whatever a user types: any byte string, cut into arguments at its NUL bytes, goes through the
-// option parser (the cobweb's, the orbit diagram's and the cascade's options) and, argument by
-// argument, through the decimal reader of both bars. Each must answer with a result or a
-// message, write no file, and never crash, hang or trip a sanitizer.
-// A wrong answer stops the run like a crash, with what was wrong.
+// option parser (the cobweb's, the orbit diagram's, the time series' and the cascade's options)
+// and, argument by argument, through the decimal reader of both bars and the reader of
+// decimals with an exponent. Each must answer with a result or a message, write no file, and
+// never crash, hang or trip a sanitizer. A wrong answer stops the run like a crash, with what
+// was wrong.
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -16,7 +17,9 @@
 
 #include "cli/bar_value.h"
 #include "cli/command_line_options.h"
+#include "cli/decimal_number.h"
 #include "model/iterate_curve.h"
+#include "model/plot_state.h"
 
 namespace cobweb {
 namespace {
@@ -108,6 +111,48 @@ void check_bar(const QString& text, const BarOption& bar) {
     require(!text.startsWith(u'-') || value == "0", "no negative value but zero", text);
 }
 
+// A bar position's value, for requests that hold the value: only a value the bar shows.
+bool on_bar(double value, const BarScale& scale, double (*from_position)(int)) {
+    return value == from_position(nearest_position(scale, value));
+}
+
+void check_time_series(const TimeSeriesCommand& command, const QString& shown) {
+    const TimeSeriesRequest& series = command.series;
+    require(on_bar(series.rate, rate_bar_scale, rate_from_position), "the rate is a bar value",
+            shown);
+    require(on_bar(series.start, start_bar_scale, start_from_position), "the start is a bar value",
+            shown);
+    require(series.steps >= time_series_steps_min && series.steps <= time_series_steps_max,
+            "the steps lie in their bounds", shown);
+    require(-time_series_offset_max <= series.offset && series.offset <= time_series_offset_max,
+            "the offset lies in -1..1", shown);
+    const double second_start = series.start + series.offset;
+    require(0 <= second_start && second_start <= time_series_start_max,
+            "the second start lies in 0..2", shown);
+    require(command.width >= time_series_size_min && command.width <= time_series_size_max &&
+                command.height >= time_series_size_min && command.height <= time_series_size_max,
+            "the size lies in its bounds", shown);
+    require(!command.picture_path.isEmpty() && command.picture_path != QStringLiteral("-"),
+            "the series is written to a file", shown);
+    require(command.table_path != command.picture_path, "the table does not overwrite the picture",
+            shown);
+}
+
+// A plain decimal reads the same with or without the exponent's reader, and a number read in
+// the scientific form is either held at the reach or has a nearest double.
+void check_scientific(const QString& text) {
+    const std::optional<DecimalNumber> plain = read_decimal(text);
+    const std::optional<DecimalNumber> scientific = read_scientific_decimal(text);
+    if (plain) {
+        require(scientific && scientific->negative == plain->negative &&
+                    scientific->whole == plain->whole && scientific->fraction == plain->fraction,
+                "a plain decimal reads the same in the scientific form", text);
+    }
+    if (scientific && scientific->whole.size() <= 300) {
+        nearest_double(*scientific);  // throws, and ends the run, only beyond double's range
+    }
+}
+
 void check_parsed(const ParsedArguments& parsed, const QStringList& arguments) {
     const QString shown = arguments.join(u' ');
     switch (parsed.kind) {
@@ -166,6 +211,9 @@ void check_parsed(const ParsedArguments& parsed, const QStringList& arguments) {
                     "only --cascade asks for the cascade", shown);
             break;
         }
+        case ParsedArguments::Kind::time_series:
+            check_time_series(parsed.time_series_command, shown);
+            break;
     }
 }
 
@@ -174,6 +222,7 @@ void parse(const QStringList& arguments) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         check_bar(arguments[i], rate_bar);
         check_bar(arguments[i], start_bar);
+        check_scientific(arguments[i]);
     }
 }
 

@@ -12,7 +12,7 @@
 #include <QFontMetrics>
 
 #include "diagram_window/axis_labels.h"
-#include "diagram_window/axis_ticks.h"
+#include "text/axis_ticks.h"
 #include "diagram_window/column_text.h"
 #include "diagram_window/diagram_canvas.h"
 #include "diagram_window/diagram_computation.h"
@@ -20,6 +20,7 @@
 #include "form_fixture.h"
 #include "orbit/diagram.h"
 #include "orbit/diagram_image.h"
+#include "text/axis_ticks.h"
 
 namespace cobweb {
 namespace {

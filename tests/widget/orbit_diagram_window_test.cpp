@@ -696,7 +696,8 @@ TEST_F(OrbitDiagramSaveTest, DiagramMenuOffersZoomCopySaveAndTheCascadeWithTheir
               (QStringList{"Zoom Back\tBackspace", "Whole Map\tHome", "----",
                            "Copy Picture\tCtrl+Shift+C", "Save Picture As…\tCtrl+S",
                            "Save Table As…\tCtrl+Shift+S", "----", "Period Doublings\tCtrl+B",
-                           "Cascade…", "Colour by Period", "----", "Help\tF1"}));
+                           "Cascade…", "Colour by Period", "----",
+                           "Time Series at This Rate\tCtrl+T", "----", "Help\tF1"}));
 }
 
 TEST_F(OrbitDiagramSaveTest, SavesArePngOfTheCoresPictureAndItsTable) {

@@ -1,16 +1,18 @@
-// Thousands of seeded random user actions on one window, its orbit diagram and the help, each
-// followed by a check of everything the window shows against the core computed on its own.
-// Among them the cobweb step by step and played, and the iterate curve's menu.
+// Thousands of seeded random user actions on one window, its orbit diagram, its time series and
+// the help, each followed by a check of everything the window shows against the core computed on
+// its own. Among them the cobweb step by step and played, and the iterate curve's menu.
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <cstdint>
 #include <random>
 
@@ -31,6 +33,9 @@
 #include "text/number_text.h"
 #include "window/cobweb_stepper.h"
 #include "window/picture_image.h"
+#include "time_series_window/series_canvas.h"
+#include "time_series_window/time_series_window.h"
+#include "window/time_series_opener.h"
 
 namespace cobweb {
 namespace {
@@ -177,8 +182,10 @@ protected:
             step_cobweb(true);
         } else if (roll <= 91) {
             choose_iterate_curve();
-        } else if (roll <= 99) {
+        } else if (roll <= 96) {
             diagram_action();
+        } else if (roll <= 99) {
+            time_series_action();
         } else {
             help_action();
         }
@@ -209,6 +216,72 @@ protected:
             QTest::keyClick(help, Qt::Key_Escape);
             EXPECT_FALSE(help->isVisible());
         }
+    }
+
+    TimeSeriesWindow* time_series() const {
+        const auto* opener = form->findChild<TimeSeriesOpener*>();
+        return opener != nullptr ? opener->window() : nullptr;
+    }
+
+    // Opens the time series by its key, small, with its saves going to the test's folder.
+    void open_time_series() {
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        QTest::keyClick(bar("sb_x"), Qt::Key_T, Qt::ControlModifier);
+        ASSERT_NE(time_series(), nullptr);
+        time_series()->resize(400, 300);
+        time_series()->set_file_chooser([this](const QString&, const QString&, const QString&) {
+            return folder_.filePath(QStringLiteral("saved"));
+        });
+    }
+
+    // One thing a user does in the time series' window, checked against the core.
+    void time_series_action() {
+        if (time_series() == nullptr || pick(0, 9) == 0) {
+            open_time_series();
+        }
+        TimeSeriesWindow& window = *time_series();
+        auto* canvas = window.findChild<SeriesCanvas*>(QStringLiteral("series"));
+        switch (pick(0, 4)) {
+            case 0:
+                window.findChild<QSpinBox*>(QStringLiteral("steps"))->setValue(pick(10, 3000));
+                break;
+            case 1:
+                window.findChild<QComboBox*>(QStringLiteral("second_start"))
+                    ->setCurrentIndex(pick(0, second_start_choice_count() - 1));
+                break;
+            case 2: {
+                ASSERT_TRUE(QTest::qWaitFor([&] { return window.finished_result() != nullptr; }));
+                const QPoint at = SeriesCanvas::picture_origin() +
+                                  QPoint(pick(0, canvas->picture_size().width() - 1), 40);
+                QWheelEvent wheel(at, canvas->mapToGlobal(at), {}, {0, 120 * pick(-2, 3)},
+                                  Qt::NoButton, {}, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(canvas, &wheel);
+                break;
+            }
+            case 3:
+                canvas->setFocus();
+                QTest::keyClick(canvas, pick(0, 1) == 0 ? Qt::Key_Home : Qt::Key_Backspace);
+                break;
+            case 4: {
+                // A new N cancelled at once keeps the series shown before.
+                ASSERT_TRUE(QTest::qWaitFor([&] { return window.finished_result() != nullptr; }));
+                const std::vector<double> before = window.finished_result()->series->values;
+                window.findChild<QSpinBox*>(QStringLiteral("steps"))->setValue(pick(10, 3000));
+                window.cancel_computation();
+                ASSERT_NE(window.finished_result(), nullptr);
+                EXPECT_EQ(window.finished_result()->series->values, before);
+                break;
+            }
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.finished_result() != nullptr; }, 60'000));
+        const SeriesResult& shown = *window.finished_result();
+        const TimeSeriesRequest& request = shown.job.request;
+        EXPECT_EQ(request.rate, rate_from_position(bar("sb_x")->value()));
+        EXPECT_EQ(request.start, start_from_position(bar("sb_startx")->value()));
+        EXPECT_EQ(shown.series->values, compute_time_series(request).values);
+        EXPECT_GE(shown.picture.steps.first, 0);
+        EXPECT_LE(shown.picture.steps.last, shown.series->last_step());
     }
 
     OrbitDiagramWindow* diagram() const { return diagram_of(*form); }

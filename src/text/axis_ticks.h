@@ -1,5 +1,6 @@
 #pragma once
-// Where the diagram's axes get their tick marks and what the marks say.
+// Where a picture's axes get their tick marks and what the marks say: the orbit diagram's
+// window and the time series use the same rule.
 
 #include <string>
 #include <vector>

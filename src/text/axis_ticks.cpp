@@ -1,4 +1,4 @@
-#include "diagram_window/axis_ticks.h"
+#include "text/axis_ticks.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,85 @@
+#include "time_series/palette_canvas.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace cobweb {
+
+PaletteCanvas::PaletteCanvas(int width, int height, std::uint8_t background) {
+    image_.width = width;
+    image_.height = height;
+    image_.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
+                         background);
+}
+
+std::uint8_t PaletteCanvas::pixel(int x, int y) const {
+    return image_.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image_.width) +
+                         static_cast<std::size_t>(x)];
+}
+
+void PaletteCanvas::set(int x, int y, std::uint8_t colour) {
+    if (x >= 0 && y >= 0 && x < image_.width && y < image_.height) {
+        image_.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image_.width) +
+                      static_cast<std::size_t>(x)] = colour;
+    }
+}
+
+void PaletteCanvas::fill(const PixelRect& rect, std::uint8_t colour) {
+    const int x0 = std::max(rect.left, 0);
+    const int x1 = std::min(rect.left + rect.width, image_.width);
+    const int y0 = std::max(rect.top, 0);
+    const int y1 = std::min(rect.top + rect.height, image_.height);
+    for (int y = y0; y < y1; ++y) {
+        const auto row = image_.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image_.width;
+        std::fill(row + x0, row + std::max(x0, x1), colour);
+    }
+}
+
+void PaletteCanvas::column_span(int x, int y0, int y1, std::uint8_t colour) {
+    if (x < 0 || x >= image_.width) {
+        return;
+    }
+    const int first = std::max(std::min(y0, y1), 0);
+    const int last = std::min(std::max(y0, y1), image_.height - 1);
+    for (int y = first; y <= last; ++y) {
+        image_.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image_.width) +
+                      static_cast<std::size_t>(x)] = colour;
+    }
+}
+
+void PaletteCanvas::line(int x0, int y0, int x1, int y1, std::uint8_t colour) {
+    const int dx = std::abs(x1 - x0);
+    const int dy = std::abs(y1 - y0);
+    const int step_x = x1 >= x0 ? 1 : -1;
+    const int step_y = y1 >= y0 ? 1 : -1;
+    const bool x_major = dx >= dy;
+    const int steps = x_major ? dx : dy;
+    const int rise = x_major ? dy : dx;
+    // The minor coordinate moves when the ideal line has passed the midpoint between two
+    // pixels: error counts 2 * rise per step against 2 * steps.
+    int error = -steps;
+    int x = x0;
+    int y = y0;
+    for (int step = 0; step <= steps; ++step) {
+        set(x, y, colour);
+        error += 2 * rise;
+        if (error > 0) {
+            (x_major ? y : x) += x_major ? step_y : step_x;
+            error -= 2 * steps;
+        }
+        (x_major ? x : y) += x_major ? step_x : step_y;
+    }
+}
+
+void PaletteCanvas::frame(const PixelRect& rect, std::uint8_t colour) {
+    const int left = rect.left - 1;
+    const int right = rect.left + rect.width;
+    const int top = rect.top - 1;
+    const int bottom = rect.top + rect.height;
+    line(left, top, right, top, colour);
+    line(left, bottom, right, bottom, colour);
+    column_span(left, top, bottom, colour);
+    column_span(right, top, bottom, colour);
+}
+
+}  // namespace cobweb

@@ -1,0 +1,188 @@
+#include "time_series_window/series_canvas.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cstdlib>
+
+#include "time_series/time_series_limits.h"
+#include "time_series_window/series_picture.h"
+
+namespace cobweb {
+namespace {
+
+// The focus frame's room on each side: the picture itself stays as the core drew it.
+constexpr int frame_room = 3;
+constexpr int focus_frame_width = 2;
+// A press and release within this many pixels across are a click: hands shake.
+constexpr int click_slack = 3;
+constexpr int wheel_notch = 120;
+
+}  // namespace
+
+SeriesCanvas::SeriesCanvas(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setMinimumSize(2 * frame_room + time_series_size_min, 2 * frame_room + time_series_size_min);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+QSize SeriesCanvas::sizeHint() const {
+    return {2 * frame_room + time_series_default_width,
+            2 * frame_room + time_series_default_height};
+}
+
+QPoint SeriesCanvas::picture_origin() {
+    return {frame_room, frame_room};
+}
+
+QSize SeriesCanvas::picture_size() const {
+    const auto fit = [](int room) {
+        return std::clamp(room - 2 * frame_room, time_series_size_min, time_series_size_max);
+    };
+    return {fit(width()), fit(height())};
+}
+
+void SeriesCanvas::show_picture(const PaletteImage* image) {
+    image_ = image;
+    update();
+}
+
+void SeriesCanvas::set_mark(std::optional<Mark> mark) {
+    mark_ = mark;
+    update();
+}
+
+void SeriesCanvas::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    const QPoint origin(frame_room, frame_room);
+    if (image_ != nullptr) {
+        painter.drawImage(origin, series_picture(*image_));
+    } else {
+        painter.fillRect(QRect(origin, picture_size()), Qt::white);
+    }
+    if (mark_) {
+        painter.setPen(QPen(QColor(0, 0, 0), 1, Qt::DotLine));
+        painter.drawLine(origin + QPoint(mark_->x, mark_->top),
+                         origin + QPoint(mark_->x, mark_->bottom));
+    }
+    if (dragging_ && press_) {
+        const int left = std::min(press_->x(), drag_end_);
+        const int right = std::max(press_->x(), drag_end_);
+        painter.setPen(QPen(Qt::blue, 1, Qt::DashLine));
+        painter.drawRect(QRect(left, frame_room, right - left, picture_size().height() - 1));
+    }
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), focus_frame_width));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+}
+
+std::optional<QPoint> SeriesCanvas::pixel_at(const QPoint& point) const {
+    if (image_ == nullptr) {
+        return std::nullopt;
+    }
+    const QPoint pixel = point - QPoint(frame_room, frame_room);
+    if (pixel.x() < 0 || pixel.y() < 0 || pixel.x() >= image_->width ||
+        pixel.y() >= image_->height) {
+        return std::nullopt;
+    }
+    return pixel;
+}
+
+std::optional<QPoint> SeriesCanvas::pixel_under_pointer() const {
+    return pointer_ ? pixel_at(*pointer_) : std::nullopt;
+}
+
+void SeriesCanvas::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    press_ = event->position().toPoint();
+    drag_end_ = press_->x();
+    dragging_ = false;
+}
+
+void SeriesCanvas::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint point = event->position().toPoint();
+    pointer_ = point;
+    if (press_) {
+        drag_end_ = point.x();
+        dragging_ = std::abs(point.x() - press_->x()) > click_slack;
+        update();
+    }
+    if (handlers_.pointed) {
+        handlers_.pointed(pixel_at(point));
+    }
+}
+
+void SeriesCanvas::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !press_) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    const int from = press_->x() - frame_room;
+    const int to = event->position().toPoint().x() - frame_room;
+    press_.reset();
+    const bool dragged = dragging_;
+    dragging_ = false;
+    update();
+    if (dragged && handlers_.dragged) {
+        handlers_.dragged(from, to);
+    }
+}
+
+void SeriesCanvas::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    pointer_.reset();
+    if (handlers_.pointed) {
+        handlers_.pointed(std::nullopt);
+    }
+}
+
+void SeriesCanvas::wheelEvent(QWheelEvent* event) {
+    const QPoint point = event->position().toPoint();
+    pointer_ = point;
+    wheel_remainder_ += event->angleDelta().y();
+    const int notches = wheel_remainder_ / wheel_notch;
+    wheel_remainder_ -= notches * wheel_notch;
+    event->accept();
+    if (const std::optional<QPoint> pixel = pixel_at(point);
+        notches != 0 && pixel && handlers_.wheeled) {
+        handlers_.wheeled(notches, pixel->x());
+    }
+}
+
+void SeriesCanvas::keyPressEvent(QKeyEvent* event) {
+    const int step = event->modifiers().testFlag(Qt::ShiftModifier) ? 10 : 1;
+    const int direction = event->key() == Qt::Key_Left ? -1 : event->key() == Qt::Key_Right ? 1 : 0;
+    if (direction == 0 || !handlers_.cursor_moved) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    handlers_.cursor_moved(direction * step);
+}
+
+void SeriesCanvas::contextMenuEvent(QContextMenuEvent* event) {
+    // A menu of the canvas's actions that shows their tool tips: a disabled entry says why.
+    QMenu menu(this);
+    menu.addActions(actions());
+    menu.setToolTipsVisible(true);
+    menu.exec(event->globalPos());
+}
+
+void SeriesCanvas::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (handlers_.resized) {
+        handlers_.resized();
+    }
+}
+
+}  // namespace cobweb

@@ -1,0 +1,25 @@
+#pragma once
+// How the time series window writes its numbers: a value with all 17 significant digits, which
+// name its double exactly, and the shortest text that reads back as the same double.
+
+#include <cstdint>
+#include <string>
+
+#include "text/number_format.h"
+
+namespace cobweb {
+
+// 17 significant digits, correctly rounded, in the fixed form for values from 1e-5 to below
+// 1e17 and in the form d.dddddddddddddddde±x beyond; -inf, inf and nan as such.
+// Examples with ".": 0.1 gives "0.10000000000000001", 2.5 gives "2.5000000000000000",
+// 1.5e-7 gives "1.4999999999999999e-07".
+std::string seventeen_digit_text(double value, const NumberFormat& format);
+
+// The shortest text that reads back as the same double. Example: 0.1 gives "0.1".
+std::string shortest_text(double value, const NumberFormat& format);
+
+struct TimeSeries;
+// What the window says of step n: "n = 3: x_n = …" and, with a second start, "x'_n = …".
+std::string step_text(const TimeSeries& series, std::int64_t step, const NumberFormat& format);
+
+}  // namespace cobweb

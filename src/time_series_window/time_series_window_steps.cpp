@@ -1,0 +1,119 @@
+// The time series window's steps: zooming in n, and reading steps with the pointer and the
+// keyboard cursor, marked in the picture on the screen.
+
+#include <QAction>
+#include <algorithm>
+
+#include "time_series_window/series_canvas.h"
+#include "time_series_window/time_series_window.h"
+
+namespace cobweb {
+
+void TimeSeriesWindow::update_zoom_actions() {
+    const SeriesResult* result = finished_result();
+    zoom_back_->setEnabled(zoom_.can_go_back());
+    all_steps_->setEnabled(result != nullptr &&
+                           !(result->picture.steps == StepRange{0, result->series->last_step()}));
+}
+
+void TimeSeriesWindow::zoom_to(const std::optional<StepRange>& steps) {
+    if (zoom_.zoom_to(steps)) {
+        request_series();
+    }
+}
+
+void TimeSeriesWindow::zoom_back() {
+    if (zoom_.back()) {
+        request_series();
+    }
+}
+
+void TimeSeriesWindow::show_all_steps() {
+    zoom_to(std::nullopt);
+}
+
+std::optional<std::int64_t> TimeSeriesWindow::step_at_column(int x) const {
+    if (!result_) {
+        return std::nullopt;
+    }
+    const PixelRect& series = result_->picture.layout.series;
+    return StepColumns(series, result_->picture.steps)
+        .step_at(std::clamp(x, series.left, series.right()));
+}
+
+std::optional<std::int64_t> TimeSeriesWindow::step_at_pixel(int x, int y) const {
+    if (!result_) {
+        return std::nullopt;
+    }
+    const TimeSeriesLayout& layout = result_->picture.layout;
+    const auto within_rows = [y](const PixelRect& area) {
+        return y >= area.top && y <= area.bottom();
+    };
+    const bool in_rows = within_rows(layout.series) ||
+                         (layout.distance_strip && within_rows(*layout.distance_strip));
+    if (!in_rows || x < layout.series.left || x > layout.series.right()) {
+        return std::nullopt;
+    }
+    return step_at_column(x);
+}
+
+void TimeSeriesWindow::point_at(const std::optional<QPoint>& pixel) {
+    pointed_step_ = pixel ? step_at_pixel(pixel->x(), pixel->y()) : std::nullopt;
+    if (pointed_step_) {
+        cursor_step_.reset();  // the line follows the pointer until a key moves the cursor
+    }
+    mark_step();
+    update_text_line();
+}
+
+void TimeSeriesWindow::drag_over(int x0, int x1) {
+    const SeriesResult* result = finished_result();
+    if (result == nullptr) {
+        return;
+    }
+    const PixelRect& series = result->picture.layout.series;
+    const auto inside = [&series](int x) { return std::clamp(x, series.left, series.right()); };
+    zoom_to(dragged_steps(StepColumns(series, result->picture.steps), inside(x0), inside(x1)));
+}
+
+void TimeSeriesWindow::wheel_at(int notches, int x) {
+    const SeriesResult* result = finished_result();
+    if (result == nullptr) {
+        return;
+    }
+    if (const std::optional<StepRange> steps = wheeled_steps(
+            result->picture.steps, result->series->last_step(), *step_at_column(x), notches)) {
+        zoom_to(steps);
+    }
+}
+
+void TimeSeriesWindow::move_cursor(int by) {
+    const SeriesResult* result = finished_result();
+    if (result == nullptr) {
+        return;
+    }
+    const StepRange& shown = result->picture.steps;
+    // The first key puts the cursor on the first step shown; later ones move it.
+    cursor_step_ =
+        cursor_step_ ? std::clamp(*cursor_step_ + by, shown.first, shown.last) : shown.first;
+    pointed_step_.reset();
+    mark_step();
+    update_text_line();
+}
+
+void TimeSeriesWindow::mark_step() {
+    const std::optional<std::int64_t> step = pointed_step_ ? pointed_step_ : cursor_step_;
+    const SeriesResult* result = finished_result();
+    if (!step || result == nullptr || *step < result->picture.steps.first ||
+        *step > result->picture.steps.last) {
+        canvas_->set_mark(std::nullopt);
+        return;
+    }
+    const TimeSeriesLayout& layout = result->picture.layout;
+    const int x = StepColumns(layout.series, result->picture.steps).column_of(*step);
+    const int bottom =
+        layout.distance_strip ? layout.distance_strip->bottom() : layout.series.bottom();
+    canvas_->set_mark(SeriesCanvas::Mark{x, layout.series.top, bottom});
+}
+
+}  // namespace cobweb

@@ -1,0 +1,67 @@
+#include "window/time_series_opener.h"
+
+#include <QEvent>
+#include <QScrollBar>
+
+#include "widgets/window_action.h"
+
+namespace cobweb {
+
+TimeSeriesOpener::TimeSeriesOpener(const Form& form, ErrorReporter report)
+    : QObject(&form.form), form_(form), report_(std::move(report)) {
+    // On the window itself, so the key works wherever the focus is inside it.
+    add_window_action(
+        form.form, &form.pb,
+        {"time_series", QStringLiteral("Time Series…"), QKeySequence(Qt::CTRL | Qt::Key_T)},
+        [this] { open(); }, report_);
+    form.form.installEventFilter(this);
+}
+
+TimeSeriesOpener::~TimeSeriesOpener() {
+    delete window_;
+}
+
+void TimeSeriesOpener::open() {
+    if (window_ == nullptr) {
+        window_ = create_window();
+    }
+    window_->show();
+    window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+    window_->raise();
+    window_->activateWindow();
+}
+
+void TimeSeriesOpener::open_at_rate(double w) {
+    open();
+    window_->show_rate_from_diagram(w);
+}
+
+TimeSeriesWindow* TimeSeriesOpener::create_window() {
+    // Without a parent: a window of its own, not one the desktop keeps above Form1 as its
+    // dialog, and whose keys never mix with Form1's. The opener deletes it with Form1.
+    auto* window = new TimeSeriesWindow(report_);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    if (last_view_) {
+        window->restore_view(*last_view_);
+    }
+    window->installEventFilter(this);
+    window->set_rate_position(form_.sb_x.value());
+    window->set_start_position(form_.sb_startx.value());
+    connect(&form_.sb_x, &QScrollBar::valueChanged, window,
+            [window](int position) { window->set_rate_position(position); });
+    connect(&form_.sb_startx, &QScrollBar::valueChanged, window,
+            [window](int position) { window->set_start_position(position); });
+    return window;
+}
+
+bool TimeSeriesOpener::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && event->type() == QEvent::Close) {
+        last_view_ = window_->view();
+    }
+    if (watched == &form_.form && event->type() == QEvent::Close && window_ != nullptr) {
+        window_->close();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace cobweb
