@@ -11,6 +11,7 @@
 #include <set>
 
 #include "cascade/cascade_table.h"
+#include "help_window/help_action.h"
 #include "widgets/guarded_handler.h"
 #include "widgets/save_to_file.h"
 #include "widgets/window_action.h"
@@ -74,6 +75,7 @@ void CascadeTableWindow::build_actions() {
          QKeySequence(Qt::Key_Return), Qt::WidgetShortcut},
         [this] { choose_current_row(); }, report_);
     zoom->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    add_help_action(*this, *table_, report_);
 }
 
 void CascadeTableWindow::show_cascade(const Cascade& cascade) {

@@ -201,6 +201,7 @@ void OrbitDiagramWindow::add_time_series_action(RateHandler show_time_series) {
             show(*pointed_rate_);
         },
         report_);
+    keep_help_last(*canvas_);
 }
 
 void OrbitDiagramWindow::zoom_to(const DiagramRange& range) {

@@ -37,6 +37,18 @@ QAction* add_help_action(QWidget& window, QWidget& menu_owner, const ErrorReport
         [&window] { show_help(window); }, report);
 }
 
+void keep_help_last(QWidget& menu_owner) {
+    const QList<QAction*> actions = menu_owner.actions();
+    const qsizetype help = actions.indexOf(menu_owner.window()->findChild<QAction*>("help"));
+    if (help < 1) {
+        return;
+    }
+    for (QAction* action : {actions[help - 1], actions[help]}) {
+        menu_owner.removeAction(action);
+        menu_owner.addAction(action);
+    }
+}
+
 HelpWindow& show_help(const QWidget& from) {
     QPointer<HelpWindow>& window = the_help_window();
     if (window == nullptr) {

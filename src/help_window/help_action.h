@@ -18,6 +18,10 @@ class HelpWindow;
 // goes to `report`. Returns the action, owned by `window`.
 QAction* add_help_action(QWidget& window, QWidget& menu_owner, const ErrorReporter& report);
 
+// Moves the separator and "Help" that add_help_action gave `menu_owner` back to the end of its
+// actions, for a window that adds entries after it was built: Help stays the menu's last entry.
+void keep_help_last(QWidget& menu_owner);
+
 // Opens the help window on the screen of `from`, or raises and activates the open one, and
 // returns it.
 HelpWindow& show_help(const QWidget& from);

@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "help_window/help_action.h"
 #include "model/plot_state.h"
 #include "output/locale_number_format.h"
 #include "time_series_window/series_canvas.h"
@@ -76,6 +77,7 @@ TimeSeriesWindow::TimeSeriesWindow(ErrorReporter report, QWidget* parent)
         {"cancel_computation", QStringLiteral("Cancel"), QKeySequence(Qt::Key_Escape)},
         [this] { cancel_computation(); }, report_);
     cancel_->setEnabled(false);
+    add_help_action(*this, *canvas_, report_);
     show_state();
     resize(initial_size(sizeHint()));
 }

@@ -15,7 +15,9 @@
 #include "help_window/help_window.h"
 #include "numeric/verbatim_texts.h"
 #include "support/run_program.h"
+#include "time_series_window/time_series_window.h"
 #include "widgets/error_report.h"
+#include "window/time_series_opener.h"
 
 namespace cobweb {
 namespace {
@@ -114,6 +116,14 @@ TEST_F(HelpWindowTest, TextNamesEveryKeyAndEntryOfEveryWindow) {
     {
         SCOPED_TRACE("orbit diagram");
         expect_help_names_every_action(*open_diagram(), text);
+    }
+    {
+        SCOPED_TRACE("time series");
+        auto* opener = form->findChild<TimeSeriesOpener*>();
+        ASSERT_NE(opener, nullptr);
+        opener->open();
+        ASSERT_NE(opener->window(), nullptr);
+        expect_help_names_every_action(*opener->window(), text);
     }
     {
         // Its one action, Esc, is a key without a menu.
