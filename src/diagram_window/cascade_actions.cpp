@@ -5,6 +5,7 @@
 
 #include "diagram_window/cascade_cache.h"
 #include "diagram_window/cascade_table_window.h"
+#include "widgets/bring_to_front.h"
 #include "widgets/guarded_handler.h"
 #include "widgets/window_action.h"
 
@@ -81,9 +82,7 @@ void DiagramCascadeActions::open_table() {
         CascadeCache::instance().request();
         cascade_ready();
     }
-    table_->show();
-    table_->raise();
-    table_->activateWindow();
+    bring_to_front(*table_);
 }
 
 void DiagramCascadeActions::cascade_ready() {

@@ -13,7 +13,6 @@
 
 #include "diagram_window/cascade_actions.h"
 #include "diagram_window/diagram_canvas.h"
-#include "diagram_window/diagram_progress.h"
 #include "diagram_window/diagram_save_actions.h"
 #include "diagram_window/diagram_text_line.h"
 #include "diagram_window/diagram_zoom.h"
@@ -27,6 +26,7 @@
 #include "widgets/window_accessible.h"
 #include "widgets/window_action.h"
 #include "widgets/window_icon.h"
+#include "widgets/work_progress.h"
 
 namespace cobweb {
 namespace {
@@ -125,10 +125,10 @@ void OrbitDiagramWindow::build_controls() {
 
     legend_ = new PeriodLegend(this);
     legend_->hide();
-    progress_ = new DiagramProgress({[this] { return computation_->work_done(); },
-                                     guarded_slot([this] { show_picture(); }, report_),
-                                     guarded_slot([this] { cancel_computation(); }, report_)},
-                                    this);
+    progress_ = new WorkProgress({guarded_slot([this] { cancel_computation(); }, report_),
+                                  [this] { return computation_->work_done(); },
+                                  guarded_slot([this] { show_picture(); }, report_)},
+                                 this);
     auto* controls = new QHBoxLayout;
     controls->addWidget(steps_label);
     controls->addWidget(steps_);

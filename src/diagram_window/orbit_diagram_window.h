@@ -5,7 +5,7 @@
 //   -> request_diagram(): the range, start, steps and picture size as a DiagramJob
 //   -> DiagramComputation: compute_diagram and the picture on a worker thread; a newer job
 //      stops the older one, Esc or Cancel stops it and keeps the picture shown before; the
-//      new range's axes show at once and each column as it is done (DiagramProgress ticks)
+//      new range's axes show at once and each column as it is done (WorkProgress ticks)
 //   -> show_result() on the event thread: canvas, exponent strip and text line show it.
 // The pointer and the keyboard cursor only read the result; a click or Enter hands a rate bar
 // position back to the caller, who moves the bar as the user would. The cascade's actions
@@ -31,7 +31,7 @@ struct Cascade;
 class DiagramCanvas;
 class DiagramCascadeActions;
 class PeriodLegend;
-class DiagramProgress;
+class WorkProgress;
 class DiagramSaveActions;
 class DiagramTextLine;
 class DiagramZoom;
@@ -123,7 +123,7 @@ private:
     LyapunovStrip* strip_ = nullptr;
     DiagramTextLine* text_line_ = nullptr;
     QSpinBox* steps_ = nullptr;
-    DiagramProgress* progress_ = nullptr;
+    WorkProgress* progress_ = nullptr;
     QAction* cancel_ = nullptr;
     DiagramComputation* computation_ = nullptr;
     DiagramSaveActions* save_actions_ = nullptr;

@@ -16,7 +16,6 @@
 #include "diagram_window/cascade_marks.h"
 #include "diagram_window/column_text.h"
 #include "diagram_window/diagram_canvas.h"
-#include "diagram_window/diagram_progress.h"
 #include "diagram_window/diagram_save_actions.h"
 #include "diagram_window/diagram_text_line.h"
 #include "diagram_window/diagram_zoom.h"
@@ -24,6 +23,7 @@
 #include "diagram_window/period_legend.h"
 #include "model/plot_state.h"
 #include "orbit/period_colours.h"
+#include "widgets/work_progress.h"
 
 namespace cobweb {
 

@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "help_window/help_window.h"
+#include "widgets/bring_to_front.h"
 #include "widgets/window_action.h"
 
 namespace cobweb {
@@ -54,10 +55,7 @@ HelpWindow& show_help(const QWidget& from) {
     if (window == nullptr) {
         window = create_help_window(from);
     }
-    window->show();
-    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->raise();
-    window->activateWindow();
+    bring_to_front(*window);
     return *window;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// A long computation's progress beside a window's controls: a busy bar and a Cancel button
-// that show only once the work takes longer than a moment, so that quick work never flickers.
+// A long computation's progress beside a window's controls: a bar and a Cancel button that
+// show only once the work takes longer than a moment, so that quick work never flickers. The
+// bar measures the work done where the work can say how far it is, and is a busy bar where it
+// cannot; while it runs it can call back every tick, so that a window shows partial results.
 
 #include <QWidget>
 #include <functional>
@@ -13,10 +15,19 @@ namespace cobweb {
 
 class WorkProgress : public QWidget {
 public:
-    // `cancelled` runs when the Cancel button is pressed.
-    WorkProgress(std::function<void()> cancelled, QWidget* parent);
+    struct Handlers {
+        std::function<void()> cancelled;    // the Cancel button
+        std::function<double()> work_done;  // 0 .. 1; none: a busy bar
+        std::function<void()> ticked;       // every tick while running; may be none
+    };
 
-    // Work started: the bar and the button show after a moment unless stop() comes first.
+    WorkProgress(Handlers handlers, QWidget* parent);
+    // A busy bar; `cancelled` runs when the Cancel button is pressed.
+    WorkProgress(std::function<void()> cancelled, QWidget* parent)
+        : WorkProgress(Handlers{std::move(cancelled), {}, {}}, parent) {}
+
+    // Work started: the ticks begin, the bar and the button show after a moment unless stop()
+    // comes first.
     void start();
     // It ended, finished or not: bar and button go.
     void stop();
@@ -24,10 +35,13 @@ public:
     bool showing() const;
 
 private:
-    std::function<void()> cancelled_;
+    void tick();
+
+    Handlers handlers_;
     QProgressBar* bar_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QTimer* delay_ = nullptr;
+    QTimer* poll_ = nullptr;
 };
 
 }  // namespace cobweb

@@ -4,6 +4,7 @@
 #include <QScrollBar>
 
 #include "diagram_window/orbit_diagram_window.h"
+#include "widgets/bring_to_front.h"
 #include "widgets/window_action.h"
 
 namespace cobweb {
@@ -26,10 +27,7 @@ void OrbitDiagramOpener::open() {
     if (window_ == nullptr) {
         window_ = create_window();
     }
-    window_->show();
-    window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
-    window_->raise();
-    window_->activateWindow();
+    bring_to_front(*window_);
 }
 
 void OrbitDiagramOpener::set_time_series_opener(OrbitDiagramWindow::RateHandler open_time_series) {

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QScrollBar>
 
+#include "widgets/bring_to_front.h"
 #include "widgets/window_action.h"
 
 namespace cobweb {
@@ -25,10 +26,7 @@ void TimeSeriesOpener::open() {
     if (window_ == nullptr) {
         window_ = create_window();
     }
-    window_->show();
-    window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
-    window_->raise();
-    window_->activateWindow();
+    bring_to_front(*window_);
 }
 
 void TimeSeriesOpener::open_at_rate(double w) {
