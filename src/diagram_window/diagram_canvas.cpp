@@ -3,7 +3,6 @@
 #include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -12,6 +11,7 @@
 
 #include "diagram_window/diagram_picture.h"
 #include "text/axis_ticks.h"
+#include "widgets/action_menu.h"
 
 namespace cobweb {
 namespace {
@@ -354,11 +354,7 @@ bool DiagramCanvas::event(QEvent* event) {
 }
 
 void DiagramCanvas::contextMenuEvent(QContextMenuEvent* event) {
-    // A menu of the canvas's actions that shows their tool tips: a disabled entry says why.
-    QMenu menu(this);
-    menu.addActions(actions());
-    menu.setToolTipsVisible(true);
-    menu.exec(event->globalPos());
+    show_action_menu(*this, event->globalPos());
 }
 
 void DiagramCanvas::resizeEvent(QResizeEvent* event) {

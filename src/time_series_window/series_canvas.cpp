@@ -2,7 +2,6 @@
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -11,6 +10,7 @@
 
 #include "time_series/time_series_limits.h"
 #include "time_series_window/series_picture.h"
+#include "widgets/action_menu.h"
 
 namespace cobweb {
 namespace {
@@ -171,11 +171,7 @@ void SeriesCanvas::keyPressEvent(QKeyEvent* event) {
 }
 
 void SeriesCanvas::contextMenuEvent(QContextMenuEvent* event) {
-    // A menu of the canvas's actions that shows their tool tips: a disabled entry says why.
-    QMenu menu(this);
-    menu.addActions(actions());
-    menu.setToolTipsVisible(true);
-    menu.exec(event->globalPos());
+    show_action_menu(*this, event->globalPos());
 }
 
 void SeriesCanvas::resizeEvent(QResizeEvent* event) {
