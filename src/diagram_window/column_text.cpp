@@ -1,13 +1,12 @@
 #include "diagram_window/column_text.h"
 
-#include <charconv>
 #include <cmath>
-#include <system_error>
 
 #include "model/bar_scale.h"
 #include "orbit/orbit_description.h"
 #include "output/suggested_file_name.h"
 #include "text/number_text.h"
+#include "text/round_trip_text.h"
 
 namespace cobweb {
 namespace {
@@ -40,9 +39,7 @@ std::string values_text(const Orbit& orbit, const NumberFormat& format) {
 }  // namespace
 
 std::string round_trip_text(double value, const NumberFormat& format) {
-    char buffer[64];
-    const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value);
-    std::string text(buffer, written.ec == std::errc() ? written.ptr : buffer);
+    std::string text = round_trip_text(value);
     if (const std::size_t point = text.find('.'); point != std::string::npos) {
         text.replace(point, 1, format.decimal_separator);
     }

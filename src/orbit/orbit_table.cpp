@@ -4,15 +4,10 @@
 #include <cmath>
 #include <system_error>
 
+#include "text/round_trip_text.h"
+
 namespace cobweb {
 namespace {
-
-// The shortest text that reads back as the same double; never depends on the locale.
-std::string shortest_text(double value) {
-    char text[32];
-    const std::to_chars_result result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
-}
 
 // Six decimals, correctly rounded; "-inf" for minus infinity.
 std::string six_decimals(double value) {
@@ -41,10 +36,10 @@ std::string orbit_table_header() {
 }
 
 std::string orbit_table_row(const Orbit& orbit) {
-    std::string row = shortest_text(orbit.w) + "," + kind_name(orbit.kind) + ",";
+    std::string row = round_trip_text(orbit.w) + "," + kind_name(orbit.kind) + ",";
     row += std::to_string(orbit.period) + "," + std::to_string(orbit.repeat_step) + ",";
     if (orbit.shows_values) {
-        row += shortest_text(orbit.x_min) + "," + shortest_text(orbit.x_max) + "," +
+        row += round_trip_text(orbit.x_min) + "," + round_trip_text(orbit.x_max) + "," +
                six_decimals(orbit.lyapunov) + ",";
     } else {
         row += ",,,";
