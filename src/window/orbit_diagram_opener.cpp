@@ -6,6 +6,7 @@
 #include "diagram_window/orbit_diagram_window.h"
 #include "widgets/bring_to_front.h"
 #include "widgets/window_action.h"
+#include "window/follow_bars.h"
 
 namespace cobweb {
 
@@ -47,12 +48,7 @@ OrbitDiagramWindow* OrbitDiagramOpener::create_window() {
     if (open_time_series_) {
         window->add_time_series_action(open_time_series_);
     }
-    window->set_rate_position(form_.sb_x.value());
-    window->set_start_position(form_.sb_startx.value());
-    connect(&form_.sb_x, &QScrollBar::valueChanged, window,
-            [window](int position) { window->set_rate_position(position); });
-    connect(&form_.sb_startx, &QScrollBar::valueChanged, window,
-            [window](int position) { window->set_start_position(position); });
+    follow_bars(*window, form_.sb_x, form_.sb_startx);
     return window;
 }
 

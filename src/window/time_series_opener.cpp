@@ -5,6 +5,7 @@
 
 #include "widgets/bring_to_front.h"
 #include "widgets/window_action.h"
+#include "window/follow_bars.h"
 
 namespace cobweb {
 
@@ -43,12 +44,7 @@ TimeSeriesWindow* TimeSeriesOpener::create_window() {
         window->restore_view(*last_view_);
     }
     window->installEventFilter(this);
-    window->set_rate_position(form_.sb_x.value());
-    window->set_start_position(form_.sb_startx.value());
-    connect(&form_.sb_x, &QScrollBar::valueChanged, window,
-            [window](int position) { window->set_rate_position(position); });
-    connect(&form_.sb_startx, &QScrollBar::valueChanged, window,
-            [window](int position) { window->set_start_position(position); });
+    follow_bars(*window, form_.sb_x, form_.sb_startx);
     return window;
 }
 
