@@ -53,10 +53,15 @@ OrbitDiagramWindow* OrbitDiagramOpener::create_window() {
 }
 
 bool OrbitDiagramOpener::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window_ && event->type() == QEvent::Close) {
+    // The type first: the window's own destruction sends events too, and looking at window_
+    // then would read a window that is no longer one.
+    if (event->type() != QEvent::Close) {
+        return QObject::eventFilter(watched, event);
+    }
+    if (watched == window_) {
         last_view_ = window_->view();
     }
-    if (watched == &form_.form && event->type() == QEvent::Close && window_ != nullptr) {
+    if (watched == &form_.form && window_ != nullptr) {
         window_->close();
     }
     return QObject::eventFilter(watched, event);
