@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/exact_reference.h"
@@ -128,7 +129,9 @@ std::int64_t reference_row(std::int32_t scale_units, double value) {
     const double kept = value < -far ? -far : (value > far ? far : value);
     const mpz_class cut(mpq_class(400 * reference::exact(kept)));  // truncates toward zero
     const mpz_class quotient = cut / scale_units;                  // truncates toward zero
-    return 420 - quotient.get_si();
+    // Through its digits: get_si() is a long, 32 bits on a 32-bit CPU, and rows of values near
+    // 2^40 need 48.
+    return 420 - std::stoll(quotient.get_str());
 }
 
 TEST(IterateCurve, RowsFollowTheCurvesRule) {
