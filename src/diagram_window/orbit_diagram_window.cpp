@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include "diagram_window/cascade_actions.h"
@@ -30,6 +31,20 @@
 
 namespace cobweb {
 namespace {
+
+// The stops are the box's own, so the tip cannot name others.
+QString steps_tool_tip() {
+    QStringList stops;
+    for (const std::int64_t stop : diagram_step_stops()) {
+        stops.append(QString::number(stop));
+    }
+    const QString last = stops.takeLast();
+    return QStringLiteral(
+               "How many steps each column's orbit may take before it counts as not "
+               "repeating. Up and Down go through %1 and %2, Page Up and Page Down "
+               "multiply or divide by ten; any number can be typed.")
+        .arg(stops.join(QStringLiteral(", ")), last);
+}
 
 // The size the layout asks for (800 columns), within the screen: a toolkit's default would
 // cut a new window to two thirds of the screen.
@@ -113,11 +128,7 @@ void OrbitDiagramWindow::build_controls() {
     // One computation for the finished number, not one per digit typed.
     steps_->setKeyboardTracking(false);
     steps_->setAccessibleName(QStringLiteral("Steps N"));
-    steps_->setToolTip(
-        QStringLiteral("How many steps each column's orbit may take before it "
-                       "counts as not repeating. Up and Down go through 100, 1500, 10000, "
-                       "100000 and 1000000, Page Up and Page Down multiply or divide by ten; "
-                       "any number can be typed."));
+    steps_->setToolTip(steps_tool_tip());
     auto* steps_label = new QLabel(QStringLiteral("&Steps N:"), this);
     steps_label->setBuddy(steps_);
     connect(steps_, &QSpinBox::valueChanged, this,
