@@ -33,7 +33,7 @@ SeriesSaveActions::SeriesSaveActions(QWidget& window, QWidget& menu_owner, Sourc
       report_(std::move(report)),
       choose_file_(save_dialog_over(&window)) {
     const struct {
-        ActionSpec spec;
+        ActionEntry entry;
         void (SeriesSaveActions::*handler)();
     } actions[] = {
         {{"copy_series", QStringLiteral("Copy Picture"),
@@ -45,9 +45,10 @@ SeriesSaveActions::SeriesSaveActions(QWidget& window, QWidget& menu_owner, Sourc
           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
          &SeriesSaveActions::save_table},
     };
-    for (const auto& [spec, handler] : actions) {
+    for (const auto& [entry, handler] : actions) {
         actions_.push_back(add_window_action(
-            window, &menu_owner, spec, [this, handler = handler] { (this->*handler)(); }, report_));
+            window, &menu_owner, entry, [this, handler = handler] { (this->*handler)(); },
+            report_));
     }
 }
 

@@ -7,12 +7,12 @@
 
 namespace cobweb {
 
-QAction* add_window_action(QWidget& keys_owner, QWidget* menu_owner, const ActionSpec& spec,
+QAction* add_window_action(QWidget& keys_owner, QWidget* menu_owner, const ActionEntry& entry,
                            std::function<void()> handler, ErrorReporter report) {
-    auto* action = new QAction(spec.text, &keys_owner);
-    action->setObjectName(QString::fromLatin1(spec.name));
-    action->setShortcut(spec.keys);
-    action->setShortcutContext(spec.context);
+    auto* action = new QAction(entry.text, &keys_owner);
+    action->setObjectName(QString::fromLatin1(entry.name));
+    action->setShortcut(entry.keys);
+    action->setShortcutContext(entry.context);
     // Some platforms hide shortcuts in context menus; these menus are where the keys are told.
     action->setShortcutVisibleInContextMenu(true);
     keys_owner.addAction(action);

@@ -13,7 +13,7 @@ class QWidget;
 
 namespace cobweb {
 
-struct ActionSpec {
+struct ActionEntry {
     const char* name;  // the action's object name, such as "save_picture"
     QString text;      // as the menu shows it, such as "Save Picture As…"
     QKeySequence keys;
@@ -25,7 +25,7 @@ struct ActionSpec {
 // Makes the action, adds it to `keys_owner` (whose focus decides where its key works) and, when
 // given, to `menu_owner`'s context menu, with the key shown there. A triggered action runs
 // `handler` through run_guarded with `report`.
-QAction* add_window_action(QWidget& keys_owner, QWidget* menu_owner, const ActionSpec& spec,
+QAction* add_window_action(QWidget& keys_owner, QWidget* menu_owner, const ActionEntry& entry,
                            std::function<void()> handler, ErrorReporter report);
 
 // A separator in `menu_owner`'s context menu.
