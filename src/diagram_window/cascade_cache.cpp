@@ -1,21 +1,15 @@
 #include "diagram_window/cascade_cache.h"
 
-#include <QCoreApplication>
 #include <QMetaObject>
 #include <exception>
 #include <new>
 
+#include "widgets/program_wide.h"
+
 namespace cobweb {
 
 CascadeCache& CascadeCache::instance() {
-    // Found again through the application object, so a test's second application gets a cache
-    // of its own rather than one that died with the first.
-    QCoreApplication* application = QCoreApplication::instance();
-    auto* cache = application->findChild<CascadeCache*>(QString(), Qt::FindDirectChildrenOnly);
-    if (cache == nullptr) {
-        cache = new CascadeCache(application);
-    }
-    return *cache;
+    return program_wide<CascadeCache>();
 }
 
 CascadeCache::CascadeCache(QObject* parent) : QObject(parent) {}

@@ -26,6 +26,8 @@ class CascadeCache : public QObject {
 public:
     // The program's one cache, made on the first call (which needs the application object).
     static CascadeCache& instance();
+    // The program's cache is made by instance(), as a child of the application object.
+    explicit CascadeCache(QObject* application);
     ~CascadeCache() override;
 
     // Starts the computation unless it has started before; ready() follows once it is done.
@@ -40,7 +42,6 @@ signals:
     void ready();
 
 private:
-    explicit CascadeCache(QObject* parent);
     void finish(std::optional<Cascade> cascade, const QString& failure);
 
     std::optional<Cascade> cascade_;

@@ -2,21 +2,21 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QPointer>
 #include <QScreen>
 
 #include "help_window/help_window.h"
-#include "widgets/bring_to_front.h"
+#include "widgets/one_window.h"
+#include "widgets/program_wide.h"
 #include "widgets/window_action.h"
 
 namespace cobweb {
 namespace {
 
 // One help window for the whole program, whichever window asked for it.
-QPointer<HelpWindow>& the_help_window() {
-    static QPointer<HelpWindow> window;
-    return window;
-}
+class HelpWindowKeeper : public OneWindow<HelpWindow> {
+public:
+    explicit HelpWindowKeeper(QObject* application) : OneWindow(nullptr, application) {}
+};
 
 HelpWindow* create_help_window(const QWidget& from) {
     auto* window = new HelpWindow;
@@ -51,16 +51,11 @@ void keep_help_last(QWidget& menu_owner) {
 }
 
 HelpWindow& show_help(const QWidget& from) {
-    QPointer<HelpWindow>& window = the_help_window();
-    if (window == nullptr) {
-        window = create_help_window(from);
-    }
-    bring_to_front(*window);
-    return *window;
+    return program_wide<HelpWindowKeeper>().open([&from] { return create_help_window(from); });
 }
 
 HelpWindow* open_help_window() {
-    return the_help_window();
+    return program_wide<HelpWindowKeeper>().window();
 }
 
 }  // namespace cobweb
