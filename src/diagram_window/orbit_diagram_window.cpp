@@ -74,9 +74,9 @@ OrbitDiagramWindow::OrbitDiagramWindow(ErrorReporter report, RateBarMover move_r
     read_as_window(*this);
     // Rates grow to the right like the rate bar's, in every language.
     setLayoutDirection(Qt::LeftToRight);
-    computation_ = new DiagramComputation(
+    computation_ = std::make_unique<DiagramComputation>(
         [this](DiagramResult result) { guarded([&] { show_result(std::move(result)); }); },
-        [this](const QString& message) { show_failure(message); }, this);
+        [this](const QString& message) { show_failure(message); });
     build_controls();
     zoom_ = new DiagramZoom(
         *canvas_,

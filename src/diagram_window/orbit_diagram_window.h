@@ -14,6 +14,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "diagram_window/diagram_computation.h"
@@ -125,7 +126,7 @@ private:
     QSpinBox* steps_ = nullptr;
     WorkProgress* progress_ = nullptr;
     QAction* cancel_ = nullptr;
-    DiagramComputation* computation_ = nullptr;
+    std::unique_ptr<DiagramComputation> computation_;
     DiagramSaveActions* save_actions_ = nullptr;
     DiagramZoom* zoom_ = nullptr;
     DiagramCascadeActions* cascade_actions_ = nullptr;

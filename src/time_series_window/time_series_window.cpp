@@ -64,9 +64,9 @@ TimeSeriesWindow::TimeSeriesWindow(ErrorReporter report, QWidget* parent)
     setWindowIcon(program_icon());
     // Steps grow to the right, in every language.
     setLayoutDirection(Qt::LeftToRight);
-    computation_ = new SeriesComputation(
+    computation_ = std::make_unique<SeriesComputation>(
         [this](SeriesResult result) { guarded([&] { show_result(std::move(result)); }); },
-        [this](const QString& message) { show_failure(message); }, this);
+        [this](const QString& message) { show_failure(message); });
     build_controls();
     save_actions_ = new SeriesSaveActions(
         *this, *canvas_, [this] { return finished_result(); }, report_);

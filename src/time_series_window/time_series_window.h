@@ -12,6 +12,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "text/number_format.h"
@@ -114,7 +115,7 @@ private:
     QAction* cancel_ = nullptr;
     QAction* zoom_back_ = nullptr;
     QAction* all_steps_ = nullptr;
-    SeriesComputation* computation_ = nullptr;
+    std::unique_ptr<SeriesComputation> computation_;
     SeriesSaveActions* save_actions_ = nullptr;
 
     double rate_ = 0;
