@@ -14,7 +14,7 @@
 
 #include "diagram_window/cascade_actions.h"
 #include "diagram_window/diagram_canvas.h"
-#include "diagram_window/diagram_save_actions.h"
+#include "diagram_window/diagram_files.h"
 #include "diagram_window/diagram_text_line.h"
 #include "diagram_window/diagram_zoom.h"
 #include "diagram_window/lyapunov_strip.h"
@@ -83,9 +83,10 @@ OrbitDiagramWindow::OrbitDiagramWindow(ErrorReporter report, RateBarMover move_r
         {[this] { return canvas_->picture_area().size(); }, [this] { request_diagram(); },
          [this](const QString& notice) { show_notice(notice); }},
         report_);
-    save_actions_ = new DiagramSaveActions(
-        *this, *canvas_, {[this] { return finished_result(); }, [this] { return shown_picture(); }},
-        report_);
+    save_actions_ = new PictureActions(*this, canvas_,
+                                       diagram_picture_source([this] { return finished_result(); },
+                                                              [this] { return shown_picture(); }),
+                                       report_);
     cascade_actions_ = new DiagramCascadeActions(
         *this, *canvas_,
         {[this] { cascade_view_changed(); },

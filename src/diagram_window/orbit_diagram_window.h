@@ -33,7 +33,7 @@ class DiagramCanvas;
 class DiagramCascadeActions;
 class PeriodLegend;
 class WorkProgress;
-class DiagramSaveActions;
+class PictureActions;
 class DiagramTextLine;
 class DiagramZoom;
 class LyapunovStrip;
@@ -127,7 +127,7 @@ private:
     WorkProgress* progress_ = nullptr;
     QAction* cancel_ = nullptr;
     std::unique_ptr<DiagramComputation> computation_;
-    DiagramSaveActions* save_actions_ = nullptr;
+    PictureActions* save_actions_ = nullptr;
     DiagramZoom* zoom_ = nullptr;
     DiagramCascadeActions* cascade_actions_ = nullptr;
     PeriodLegend* legend_ = nullptr;

@@ -16,7 +16,7 @@
 #include "diagram_window/cascade_marks.h"
 #include "diagram_window/column_text.h"
 #include "diagram_window/diagram_canvas.h"
-#include "diagram_window/diagram_save_actions.h"
+#include "diagram_window/diagram_files.h"
 #include "diagram_window/diagram_text_line.h"
 #include "diagram_window/diagram_zoom.h"
 #include "diagram_window/lyapunov_strip.h"

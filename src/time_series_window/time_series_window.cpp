@@ -15,7 +15,7 @@
 #include "model/plot_state.h"
 #include "output/locale_number_format.h"
 #include "time_series_window/series_canvas.h"
-#include "time_series_window/series_save_actions.h"
+#include "time_series_window/series_files.h"
 #include "widgets/guarded_handler.h"
 #include "widgets/window_action.h"
 #include "widgets/window_icon.h"
@@ -68,8 +68,8 @@ TimeSeriesWindow::TimeSeriesWindow(ErrorReporter report, QWidget* parent)
         [this](SeriesResult result) { guarded([&] { show_result(std::move(result)); }); },
         [this](const QString& message) { show_failure(message); });
     build_controls();
-    save_actions_ = new SeriesSaveActions(
-        *this, *canvas_, [this] { return finished_result(); }, report_);
+    save_actions_ = new PictureActions(
+        *this, canvas_, series_picture_source([this] { return finished_result(); }), report_);
     add_menu_separator(*canvas_);
     add_zoom_actions();
     cancel_ = add_window_action(

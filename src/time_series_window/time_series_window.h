@@ -30,7 +30,7 @@ class QSpinBox;
 namespace cobweb {
 
 class SeriesCanvas;
-class SeriesSaveActions;
+class PictureActions;
 class WorkProgress;
 
 // What a reopened window takes over from the last one.
@@ -116,7 +116,7 @@ private:
     QAction* zoom_back_ = nullptr;
     QAction* all_steps_ = nullptr;
     std::unique_ptr<SeriesComputation> computation_;
-    SeriesSaveActions* save_actions_ = nullptr;
+    PictureActions* save_actions_ = nullptr;
 
     double rate_ = 0;
     double start_ = 0;

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "time_series_window/series_canvas.h"
-#include "time_series_window/series_save_actions.h"
+#include "time_series_window/series_files.h"
 #include "time_series_window/time_series_window.h"
 #include "widgets/work_progress.h"
 

@@ -360,7 +360,7 @@ TEST_F(TimeSeriesWindowTest, DiagramHandsOverTheColumnsExactRateUntilTheRateBarM
 TEST_F(TimeSeriesWindowTest, TakingOutWaitsForTheSeriesAndCancelKeepsThePictureBefore) {
     TimeSeriesWindow* window = open_series();
     const SeriesResult before = shown();
-    for (const char* name : {"copy_series", "save_series", "save_series_table"}) {
+    for (const char* name : {"copy_picture", "save_picture", "save_table"}) {
         EXPECT_TRUE(action(name)->isEnabled()) << name;
     }
     window->activateWindow();
@@ -370,7 +370,7 @@ TEST_F(TimeSeriesWindowTest, TakingOutWaitsForTheSeriesAndCancelKeepsThePictureB
     // The result comes through the event queue, which has not run yet.
     ASSERT_TRUE(window->computing());
     EXPECT_EQ(window->finished_result(), nullptr);
-    for (const char* name : {"copy_series", "save_series", "save_series_table"}) {
+    for (const char* name : {"copy_picture", "save_picture", "save_table"}) {
         EXPECT_FALSE(action(name)->isEnabled()) << name;
     }
     EXPECT_TRUE(action("cancel_computation")->isEnabled());
@@ -381,7 +381,7 @@ TEST_F(TimeSeriesWindowTest, TakingOutWaitsForTheSeriesAndCancelKeepsThePictureB
     EXPECT_EQ(window->finished_result()->series->values, before.series->values);
     EXPECT_EQ(steps()->value(), time_series_steps_default) << "the box shows the kept N";
     EXPECT_TRUE(window->text_line().contains(QStringLiteral("Stopped")));
-    for (const char* name : {"copy_series", "save_series", "save_series_table"}) {
+    for (const char* name : {"copy_picture", "save_picture", "save_table"}) {
         EXPECT_TRUE(action(name)->isEnabled()) << name;
     }
     // A copy is the shown picture's pixels.
