@@ -2,11 +2,9 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStringList>
@@ -15,7 +13,6 @@
 #include "diagram_window/cascade_actions.h"
 #include "diagram_window/diagram_canvas.h"
 #include "diagram_window/diagram_files.h"
-#include "diagram_window/diagram_text_line.h"
 #include "diagram_window/diagram_zoom.h"
 #include "diagram_window/lyapunov_strip.h"
 #include "diagram_window/period_legend.h"
@@ -24,6 +21,8 @@
 #include "model/plot_state.h"
 #include "output/locale_number_format.h"
 #include "widgets/guarded_handler.h"
+#include "widgets/initial_size.h"
+#include "widgets/text_line.h"
 #include "widgets/window_accessible.h"
 #include "widgets/window_action.h"
 #include "widgets/window_icon.h"
@@ -44,17 +43,6 @@ QString steps_tool_tip() {
                "repeating. Up and Down go through %1 and %2, Page Up and Page Down "
                "multiply or divide by ten; any number can be typed.")
         .arg(stops.join(QStringLiteral(", ")), last);
-}
-
-// The size the layout asks for (800 columns), within the screen: a toolkit's default would
-// cut a new window to two thirds of the screen.
-QSize initial_size(const QSize& wanted) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
-        return wanted;
-    }
-    const QSize room = screen->availableSize() * 9 / 10;
-    return wanted.boundedTo(room);
 }
 
 }  // namespace
@@ -100,7 +88,7 @@ OrbitDiagramWindow::OrbitDiagramWindow(ErrorReporter report, RateBarMover move_r
     show_picture();
     add_help_action(*this, *canvas_, report_);
     update_text_line();
-    resize(initial_size(sizeHint()));
+    resize_to_fit_screen(*this);
 }
 
 OrbitDiagramWindow::~OrbitDiagramWindow() = default;
@@ -122,7 +110,8 @@ void OrbitDiagramWindow::build_controls() {
         QStringLiteral("The Lyapunov exponent of each column: below the dashed zero line the "
                        "orbit is stable; above 0 nearby orbits separate: chaos, or an unstable "
                        "orbit such as x0 = 1"));
-    text_line_ = new DiagramTextLine(this);
+    text_line_ = new TextLine(QStringLiteral("Column details"), this);
+    text_line_->setToolTip(QStringLiteral("The column under the pointer or the keyboard cursor"));
 
     steps_ = new StepsBox(this);
     steps_->setObjectName(QStringLiteral("steps"));

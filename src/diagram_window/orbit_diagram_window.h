@@ -34,9 +34,9 @@ class DiagramCascadeActions;
 class PeriodLegend;
 class WorkProgress;
 class PictureActions;
-class DiagramTextLine;
 class DiagramZoom;
 class LyapunovStrip;
+class TextLine;
 
 // What a reopened window takes over from the last one: the zoom, the steps, and whether the
 // period doublings are marked and the columns coloured by period.
@@ -122,7 +122,7 @@ private:
     RateBarMover move_rate_bar_;
     DiagramCanvas* canvas_ = nullptr;
     LyapunovStrip* strip_ = nullptr;
-    DiagramTextLine* text_line_ = nullptr;
+    TextLine* text_line_ = nullptr;
     QSpinBox* steps_ = nullptr;
     WorkProgress* progress_ = nullptr;
     QAction* cancel_ = nullptr;

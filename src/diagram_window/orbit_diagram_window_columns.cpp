@@ -17,12 +17,12 @@
 #include "diagram_window/column_text.h"
 #include "diagram_window/diagram_canvas.h"
 #include "diagram_window/diagram_files.h"
-#include "diagram_window/diagram_text_line.h"
 #include "diagram_window/diagram_zoom.h"
 #include "diagram_window/lyapunov_strip.h"
 #include "diagram_window/period_legend.h"
 #include "model/plot_state.h"
 #include "orbit/period_colours.h"
+#include "widgets/text_line.h"
 #include "widgets/work_progress.h"
 
 namespace cobweb {

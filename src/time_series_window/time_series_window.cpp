@@ -3,10 +3,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -17,41 +15,13 @@
 #include "time_series_window/series_canvas.h"
 #include "time_series_window/series_files.h"
 #include "widgets/guarded_handler.h"
+#include "widgets/initial_size.h"
+#include "widgets/text_line.h"
 #include "widgets/window_action.h"
 #include "widgets/window_icon.h"
 #include "widgets/work_progress.h"
 
 namespace cobweb {
-namespace {
-
-// The text line's rows: what is shown, the step or a notice, and a note on the second start.
-constexpr int text_line_rows = 4;
-
-// The size the layout asks for, within the screen: a toolkit's default would cut a new window
-// to two thirds of the screen.
-QSize initial_size(const QSize& wanted) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
-        return wanted;
-    }
-    return wanted.boundedTo(screen->availableSize() * 9 / 10);
-}
-
-QLabel* make_text_line(QWidget* parent) {
-    auto* line = new QLabel(parent);
-    line->setObjectName(QStringLiteral("text_line"));
-    line->setWordWrap(true);
-    line->setTextFormat(Qt::PlainText);
-    line->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    line->setAccessibleName(QStringLiteral("Step details"));
-    line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // A fixed height, so a longer text never takes rows from the picture (a new size means a
-    // new picture).
-    line->setFixedHeight(line->fontMetrics().lineSpacing() * text_line_rows);
-    return line;
-}
-
-}  // namespace
 
 TimeSeriesWindow::TimeSeriesWindow(ErrorReporter report, QWidget* parent)
     : QWidget(parent, Qt::Window),
@@ -79,7 +49,7 @@ TimeSeriesWindow::TimeSeriesWindow(ErrorReporter report, QWidget* parent)
     cancel_->setEnabled(false);
     add_help_action(*this, *canvas_, report_);
     show_state();
-    resize(initial_size(sizeHint()));
+    resize_to_fit_screen(*this);
 }
 
 TimeSeriesWindow::~TimeSeriesWindow() = default;
@@ -90,7 +60,7 @@ void TimeSeriesWindow::guarded(const std::function<void()>& handler) {
 
 void TimeSeriesWindow::build_controls() {
     canvas_ = make_canvas();
-    text_line_ = make_text_line(this);
+    text_line_ = new TextLine(QStringLiteral("Step details"), this);
 
     steps_ = new QSpinBox(this);
     steps_->setObjectName(QStringLiteral("steps"));

@@ -30,6 +30,7 @@ class QSpinBox;
 namespace cobweb {
 
 class SeriesCanvas;
+class TextLine;
 class PictureActions;
 class WorkProgress;
 
@@ -108,7 +109,7 @@ private:
     ErrorReporter report_;
     NumberFormat number_format_;
     SeriesCanvas* canvas_ = nullptr;
-    QLabel* text_line_ = nullptr;
+    TextLine* text_line_ = nullptr;
     QSpinBox* steps_ = nullptr;
     QComboBox* second_start_ = nullptr;
     WorkProgress* progress_ = nullptr;

@@ -1,17 +1,20 @@
 // What every window shares to be a picture window: one window of a kind, the program's one
-// object of a kind, and the job that computes off the event thread and hands back on it.
+// object of a kind, the job that computes off the event thread and hands back on it, and the
+// wheel's notches.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
+#include <QWheelEvent>
 #include <new>
 #include <stdexcept>
 #include <thread>
 #include <vector>
 
 #include "widgets/background_job.h"
+#include "widgets/canvas_input.h"
 #include "widgets/one_window.h"
 #include "widgets/program_wide.h"
 
@@ -153,6 +156,30 @@ TEST(ProgramWide, OneObjectPerApplication) {
     Keeper& first = program_wide<Keeper>();
     EXPECT_EQ(&program_wide<Keeper>(), &first);
     EXPECT_EQ(first.parent(), QCoreApplication::instance());
+}
+
+TEST(WheelNotches, AFineWheelsStepsAddUpToWholeNotchesEitherWay) {
+    const struct {
+        const char* why;
+        std::vector<int> deltas;
+        std::vector<int> notches;
+    } cases[] = {
+        {"a common wheel: one notch an event", {120, 120, -120}, {1, 1, -1}},
+        {"a fine wheel: a third of a notch at a time", {40, 40, 40, 40}, {0, 0, 1, 0}},
+        {"a fast turn: several notches in one event, the rest kept", {300, 60}, {2, 1}},
+        {"back before a notch is whole: nothing", {60, -60, -60, -60}, {0, 0, 0, -1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        WheelNotches wheel;
+        std::vector<int> taken;
+        for (const int delta : c.deltas) {
+            const QWheelEvent event(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, delta),
+                                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            taken.push_back(wheel.take(event));
+        }
+        EXPECT_EQ(taken, c.notches);
+    }
 }
 
 }  // namespace
