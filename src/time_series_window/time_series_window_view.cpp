@@ -103,7 +103,7 @@ void TimeSeriesWindow::cancel_computation() {
         const SeriesJob& shown = result_->job;
         const QSignalBlocker quiet(steps_);
         steps_->setValue(static_cast<int>(shown.request.steps));
-        if (zoom_.current() != shown.zoom && !(zoom_.back() && zoom_.current() == shown.zoom)) {
+        if (zoom_.current() != shown.zoom && !(zoom_.go_back() && zoom_.current() == shown.zoom)) {
             zoom_.zoom_to(shown.zoom);
         }
         last_job_ = shown;
