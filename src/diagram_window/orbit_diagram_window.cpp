@@ -16,12 +16,12 @@
 #include "diagram_window/diagram_zoom.h"
 #include "diagram_window/lyapunov_strip.h"
 #include "diagram_window/period_legend.h"
-#include "diagram_window/steps_box.h"
 #include "help_window/help_action.h"
 #include "model/plot_state.h"
 #include "output/locale_number_format.h"
 #include "widgets/guarded_handler.h"
 #include "widgets/initial_size.h"
+#include "widgets/steps_box.h"
 #include "widgets/text_line.h"
 #include "widgets/window_accessible.h"
 #include "widgets/window_action.h"
@@ -32,17 +32,11 @@ namespace cobweb {
 namespace {
 
 // The stops are the box's own, so the tip cannot name others.
-QString steps_tool_tip() {
-    QStringList stops;
-    for (const std::int64_t stop : diagram_step_stops()) {
-        stops.append(QString::number(stop));
-    }
-    const QString last = stops.takeLast();
+QString steps_tool_tip(const QLocale& locale) {
     return QStringLiteral(
                "How many steps each column's orbit may take before it counts as not "
-               "repeating. Up and Down go through %1 and %2, Page Up and Page Down "
-               "multiply or divide by ten; any number can be typed.")
-        .arg(stops.join(QStringLiteral(", ")), last);
+               "repeating. ") +
+           steps_keys_tip(diagram_step_limits, locale);
 }
 
 }  // namespace
@@ -113,14 +107,10 @@ void OrbitDiagramWindow::build_controls() {
     text_line_ = new TextLine(QStringLiteral("Column details"), this);
     text_line_->setToolTip(QStringLiteral("The column under the pointer or the keyboard cursor"));
 
-    steps_ = new StepsBox(this);
-    steps_->setObjectName(QStringLiteral("steps"));
-    // One computation for the finished number, not one per digit typed.
-    steps_->setKeyboardTracking(false);
-    steps_->setAccessibleName(QStringLiteral("Steps N"));
-    steps_->setToolTip(steps_tool_tip());
-    auto* steps_label = new QLabel(QStringLiteral("&Steps N:"), this);
-    steps_label->setBuddy(steps_);
+    steps_ = new StepsBox(
+        diagram_step_limits, [this](const QString& refusal) { show_notice(refusal); }, this);
+    steps_->setToolTip(steps_tool_tip(steps_->locale()));
+    QLabel* steps_label = steps_->make_label();
     connect(steps_, &QSpinBox::valueChanged, this,
             guarded_slot([this] { request_diagram(); }, report_));
 

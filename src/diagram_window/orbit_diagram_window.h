@@ -22,9 +22,9 @@
 #include "text/number_format.h"
 #include "widgets/error_report.h"
 #include "widgets/file_chooser.h"
+#include "widgets/steps_box.h"
 
 class QAction;
-class QSpinBox;
 
 namespace cobweb {
 
@@ -32,11 +32,16 @@ struct Cascade;
 class DiagramCanvas;
 class DiagramCascadeActions;
 class PeriodLegend;
+class StepsBox;
 class WorkProgress;
 class PictureActions;
 class DiagramZoom;
 class LyapunovStrip;
 class TextLine;
+
+// The steps box's bounds and default: the core's.
+inline constexpr StepLimits diagram_step_limits{diagram_steps_min, diagram_steps_default,
+                                                diagram_steps_max};
 
 // What a reopened window takes over from the last one: the zoom, the steps, and whether the
 // period doublings are marked and the columns coloured by period.
@@ -123,7 +128,7 @@ private:
     DiagramCanvas* canvas_ = nullptr;
     LyapunovStrip* strip_ = nullptr;
     TextLine* text_line_ = nullptr;
-    QSpinBox* steps_ = nullptr;
+    StepsBox* steps_ = nullptr;
     WorkProgress* progress_ = nullptr;
     QAction* cancel_ = nullptr;
     std::unique_ptr<DiagramComputation> computation_;

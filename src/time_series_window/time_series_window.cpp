@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "help_window/help_action.h"
@@ -16,6 +15,7 @@
 #include "time_series_window/series_files.h"
 #include "widgets/guarded_handler.h"
 #include "widgets/initial_size.h"
+#include "widgets/steps_box.h"
 #include "widgets/text_line.h"
 #include "widgets/window_action.h"
 #include "widgets/window_icon.h"
@@ -62,19 +62,12 @@ void TimeSeriesWindow::build_controls() {
     canvas_ = make_canvas();
     text_line_ = new TextLine(QStringLiteral("Step details"), this);
 
-    steps_ = new QSpinBox(this);
-    steps_->setObjectName(QStringLiteral("steps"));
-    steps_->setRange(static_cast<int>(time_series_window_steps_min),
-                     static_cast<int>(time_series_steps_max));
-    steps_->setValue(static_cast<int>(time_series_steps_default));
-    steps_->setGroupSeparatorShown(true);
-    // One computation for the finished number, not one per digit typed.
-    steps_->setKeyboardTracking(false);
-    steps_->setAccessibleName(QStringLiteral("Steps N"));
+    steps_ = new StepsBox(
+        time_series_step_limits, [this](const QString& refusal) { show_notice(refusal); }, this);
     steps_->setAccessibleDescription(QStringLiteral("The last step shown: x_0 to x_N"));
-    steps_->setToolTip(QStringLiteral("The last step: the series shows x_0 to x_N"));
-    auto* steps_label = new QLabel(QStringLiteral("&Steps N:"), this);
-    steps_label->setBuddy(steps_);
+    steps_->setToolTip(QStringLiteral("The last step: the series shows x_0 to x_N. ") +
+                       steps_keys_tip(time_series_step_limits, steps_->locale()));
+    QLabel* steps_label = steps_->make_label();
     connect(steps_, &QSpinBox::valueChanged, this,
             guarded_slot([this] { steps_changed(); }, report_));
 
