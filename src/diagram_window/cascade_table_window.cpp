@@ -79,7 +79,8 @@ void CascadeTableWindow::build_actions() {
          QKeySequence(Qt::Key_Return), Qt::WidgetShortcut},
         [this] { choose_current_row(); }, report_);
     zoom->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    add_help_action(*this, *table_, report_);
+    add_close_action(*this, report_);
+    add_help_action(*this, *table_, report_, QStringLiteral("Menu in the orbit diagram window"));
 }
 
 void CascadeTableWindow::show_cascade(const Cascade& cascade) {

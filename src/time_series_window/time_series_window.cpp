@@ -47,7 +47,8 @@ TimeSeriesWindow::TimeSeriesWindow(ErrorReporter report, QWidget* parent)
         {"cancel_computation", QStringLiteral("Cancel"), QKeySequence(Qt::Key_Escape)},
         [this] { cancel_computation(); }, report_);
     cancel_->setEnabled(false);
-    add_help_action(*this, *canvas_, report_);
+    add_close_action(*this, report_);
+    add_help_action(*this, *canvas_, report_, QStringLiteral("The time series window"));
     show_state();
     resize_to_fit_screen(*this);
 }
