@@ -3,13 +3,14 @@
 #include <QImage>
 #include <string>
 
-#include "diagram_window/column_text.h"
 #include "diagram_window/diagram_picture.h"
 #include "model/bar_scale.h"
 #include "orbit/diagram_image.h"
 #include "orbit/orbit_table.h"
 #include "orbit/period_colours.h"
 #include "output/png_file.h"
+#include "output/suggested_file_name.h"
+#include "text/round_trip_text.h"
 
 namespace cobweb {
 
@@ -53,6 +54,15 @@ PictureActions::Source diagram_picture_source(std::function<const DiagramResult*
         },
         [result] { return result() != nullptr; },
     };
+}
+
+std::string suggested_diagram_name(double rate_low, double rate_high, int start_position,
+                                   const std::string& extension) {
+    return "orbit-diagram-w" + round_trip_text(rate_low) + "-" + round_trip_text(rate_high) + "-x" +
+           position_text(start_position, start_bar_scale.positions_per_unit,
+                         start_bar_scale.decimals)
+               .toStdString() +
+           "." + extension;
 }
 
 }  // namespace cobweb

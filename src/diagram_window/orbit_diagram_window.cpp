@@ -10,8 +10,8 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
-#include "diagram_window/cascade_actions.h"
 #include "diagram_window/diagram_canvas.h"
+#include "diagram_window/diagram_cascade_actions.h"
 #include "diagram_window/diagram_files.h"
 #include "diagram_window/diagram_zoom.h"
 #include "diagram_window/lyapunov_strip.h"

@@ -12,10 +12,10 @@
 #include <optional>
 #include <string>
 
-#include "diagram_window/cascade_actions.h"
 #include "diagram_window/cascade_marks.h"
 #include "diagram_window/column_text.h"
 #include "diagram_window/diagram_canvas.h"
+#include "diagram_window/diagram_cascade_actions.h"
 #include "diagram_window/diagram_files.h"
 #include "diagram_window/diagram_zoom.h"
 #include "diagram_window/lyapunov_strip.h"

@@ -1,4 +1,4 @@
-#include "diagram_window/cascade_actions.h"
+#include "diagram_window/diagram_cascade_actions.h"
 
 #include <QAction>
 #include <QWidget>
