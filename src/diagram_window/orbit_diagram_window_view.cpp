@@ -122,7 +122,7 @@ void OrbitDiagramWindow::cancel_computation() {
         last_job_.reset();
     }
     show_picture();
-    show_notice(QStringLiteral("Stopped: the picture shown before stays."));
+    show_notice(stopped_notice());
 }
 
 void OrbitDiagramWindow::update_tint() {
