@@ -11,25 +11,16 @@
 #include <vector>
 
 #include "settings/cascade_settings.h"
+#include "settings/option_rules.h"
 #include "settings/orbit_settings.h"
 #include "settings/plot_settings.h"
 #include "settings/time_series_settings.h"
 
 namespace cobweb {
 
-// The views, each named as the command line names its option: "plot" (the graph and the
-// cobweb, no option of its own), "orbit-diagram", "time-series", "cascade".
-enum class View { plot, orbit_diagram, time_series, cascade };
-
-// The view of that name, or none. Example: "orbit-diagram" gives View::orbit_diagram; "Orbit"
-// and "" give none.
+// The view (settings/option_rules.h) of that name, or none. Example: "orbit-diagram" gives
+// View::orbit_diagram; "Orbit" and "" give none.
 std::optional<View> view_named(std::string_view name);
-
-// One option as typed: its name without the leading "--" and its value's text in UTF-8.
-struct OptionText {
-    std::string name;   // "rate", "start", "iterate", "rates", "steps", "size", "offset", "depth"
-    std::string value;  // "2.9"
-};
 
 using ViewSettings =
     std::variant<PlotSettings, OrbitDiagramSettings, TimeSeriesSettings, CascadeSettings>;
@@ -40,7 +31,9 @@ struct SettingsReading {
     std::string error;  // empty when there are settings
 };
 
-// Reads `options`, in any order, for `view`: what the command line asks for with the view's
+// Reads `options` (each an OptionText, settings/option_rules.h: a name without "--" among
+// "rate", "start", "iterate", "rates", "steps", "size", "offset", "depth", and its value's
+// text), in any order, for `view`: what the command line asks for with the view's
 // option (--orbit-diagram FILE, --time-series FILE, --cascade, none for the plot) and these
 // options, leaving out only what concerns files (--picture, --history, --table, the file
 // names). Options not given keep the view's defaults. A name not listed above is refused as
