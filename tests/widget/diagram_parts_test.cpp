@@ -12,7 +12,6 @@
 #include <QFontMetrics>
 
 #include "diagram_window/axis_labels.h"
-#include "text/axis_ticks.h"
 #include "diagram_window/column_text.h"
 #include "diagram_window/diagram_canvas.h"
 #include "diagram_window/diagram_computation.h"
