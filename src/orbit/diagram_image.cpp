@@ -90,8 +90,7 @@ DiagramImage blank_diagram_image(int width, int height) {
     return image;
 }
 
-void draw_orbit_column(DiagramImage& image, int column, const Orbit& orbit,
-                       const DiagramRows& rows) {
+void draw_orbit_column(DiagramImage& image, int column, const Orbit& orbit, const RowBands& rows) {
     const auto pixel = [&](int row) -> std::uint8_t& {
         return image.pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(image.width) +
                             static_cast<std::size_t>(column)];
@@ -120,7 +119,7 @@ void draw_orbit_column(DiagramImage& image, int column, const Orbit& orbit,
 
 DiagramImage render_orbit_diagram(const std::vector<Orbit>& columns, double x_low, double x_high,
                                   int height) {
-    const DiagramRows rows(x_low, x_high, height);
+    const RowBands rows(x_low, x_high, height);
     DiagramImage image = blank_diagram_image(static_cast<int>(columns.size()), height);
     for (int column = 0; column < image.width; ++column) {
         draw_orbit_column(image, column, columns[static_cast<std::size_t>(column)], rows);

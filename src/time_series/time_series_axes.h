@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "orbit/diagram_rows.h"
-#include "time_series/palette_canvas.h"
+#include "plot/palette_canvas.h"
+#include "plot/row_bands.h"
 
 namespace cobweb {
 
@@ -46,7 +46,7 @@ private:
 // Example: values up to 4/3 give 1.5; values in 0 .. 1 give 1.25.
 double value_axis_top(const std::vector<double>& values);
 
-// The rows of the value axis over `area`: the orbit diagram's exact bands (orbit/diagram_rows.h)
+// The rows of the value axis over `area`: the exact row bands (plot/row_bands.h)
 // of 0 .. top, one per row. Values below 0 (on their way to -inf) lie on the bottom row.
 class ValueRows {
 public:
@@ -60,7 +60,7 @@ public:
 private:
     PixelRect area_;
     double top_;
-    DiagramRows rows_;
+    RowBands rows_;
 };
 
 // log10 of a finite positive double, with the program's own logarithm so that every CPU gives

@@ -21,7 +21,7 @@ namespace {
 
 using testing::full_precision;
 
-TEST(DiagramRows, RowOfAValue) {
+TEST(RowBands, RowOfAValue) {
     struct Case {
         const char* shows;
         double x_low;
@@ -44,7 +44,7 @@ TEST(DiagramRows, RowOfAValue) {
         {"the default range's top", default_x_low, default_x_high, 300, 4.0 / 3.0, 0},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(DiagramRows(c.x_low, c.x_high, c.height).row_of(c.value), c.expected_row)
+        EXPECT_EQ(RowBands(c.x_low, c.x_high, c.height).row_of(c.value), c.expected_row)
             << c.shows << ": " << full_precision(c.value);
     }
 }
@@ -63,8 +63,8 @@ int reference_row(double x_low, double x_high, int height, double value) {
     return height - 1 - std::min(static_cast<int>(band.get_si()), height - 1);
 }
 
-TEST(DiagramRows, AgreesWithExactRationalsOnRandomValues) {
-    std::mt19937_64 random(testing::test_seed("DiagramRows"));
+TEST(RowBands, AgreesWithExactRationalsOnRandomValues) {
+    std::mt19937_64 random(testing::test_seed("RowBands"));
     std::uniform_int_distribution<int> heights(1, 2000);
     std::uniform_int_distribution<int> shift(0, 48);
     for (int i = 0; i < 300; ++i) {
@@ -72,7 +72,7 @@ TEST(DiagramRows, AgreesWithExactRationalsOnRandomValues) {
         // Ranges from a whole unit down to a few doubles.
         const double x_high = x_low + std::ldexp(1.0, -shift(random)) * (1 + x_low);
         const int height = heights(random);
-        const DiagramRows rows(x_low, x_high, height);
+        const RowBands rows(x_low, x_high, height);
         std::uniform_real_distribution<double> inside(x_low, x_high);
         for (int j = 0; j < 50; ++j) {
             // Values inside, a little outside and right at the band edges' neighbourhood.
@@ -87,7 +87,7 @@ TEST(DiagramRows, AgreesWithExactRationalsOnRandomValues) {
     }
 }
 
-TEST(DiagramRows, ResolvableWhileEveryRowHoldsADouble) {
+TEST(RowBands, ResolvableWhileEveryRowHoldsADouble) {
     EXPECT_TRUE(rows_resolvable(1, 1 + 0x1p-40, 4096));
     EXPECT_FALSE(rows_resolvable(1, 1 + 0x1p-40, 8192));
     EXPECT_TRUE(rows_resolvable(default_x_low, default_x_high, 600));
@@ -95,12 +95,12 @@ TEST(DiagramRows, ResolvableWhileEveryRowHoldsADouble) {
     EXPECT_FALSE(rows_resolvable(0, 0x1p-1064, 1025));
 }
 
-TEST(DiagramRows, RefusesRangesWithoutRows) {
+TEST(RowBands, RefusesRangesWithoutRows) {
     const double infinity = std::numeric_limits<double>::infinity();
-    EXPECT_THROW(DiagramRows(1, 1, 4), std::invalid_argument);
-    EXPECT_THROW(DiagramRows(-0.5, 1, 4), std::invalid_argument);
-    EXPECT_THROW(DiagramRows(0, infinity, 4), std::invalid_argument);
-    EXPECT_THROW(DiagramRows(0, 1, 0), std::invalid_argument);
+    EXPECT_THROW(RowBands(1, 1, 4), std::invalid_argument);
+    EXPECT_THROW(RowBands(-0.5, 1, 4), std::invalid_argument);
+    EXPECT_THROW(RowBands(0, infinity, 4), std::invalid_argument);
+    EXPECT_THROW(RowBands(0, 1, 0), std::invalid_argument);
     EXPECT_THROW(render_orbit_diagram({}, 0, 1, 0), std::invalid_argument);
 }
 

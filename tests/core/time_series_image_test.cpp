@@ -16,8 +16,8 @@
 
 #include "core/exact_reference.h"
 #include "model/plot_state.h"
+#include "plot/pixel_font.h"
 #include "support/test_support.h"
-#include "time_series/pixel_font.h"
 #include "time_series/series_curve.h"
 
 namespace cobweb {

@@ -1,4 +1,4 @@
-#include "time_series/palette_canvas.h"
+#include "plot/palette_canvas.h"
 
 #include <algorithm>
 #include <cstdlib>
