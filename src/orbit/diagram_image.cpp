@@ -83,17 +83,13 @@ const std::array<std::uint32_t, 256>& diagram_palette() {
 
 DiagramImage blank_diagram_image(int width, int height) {
     DiagramImage image;
-    image.width = width;
-    image.height = height;
-    image.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
-                        white_pixel);
+    static_cast<PaletteImage&>(image) = filled_palette_image(width, height, white_pixel);
     return image;
 }
 
 void draw_orbit_column(DiagramImage& image, int column, const Orbit& orbit, const RowBands& rows) {
     const auto pixel = [&](int row) -> std::uint8_t& {
-        return image.pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(image.width) +
-                            static_cast<std::size_t>(column)];
+        return image.pixels[image.index(column, row)];
     };
     if (orbit.kind == OrbitKind::diverges) {
         for (int row = 0; row < image.height; ++row) {

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "orbit/orbit.h"
+#include "plot/palette_image.h"
 #include "plot/row_bands.h"
 
 namespace cobweb {
 
 // Each pixel is one byte: the grey level itself (white 255, the greys 0 to 153) or
-// diverging_pixel for the tint, so a picture is a quarter of the memory it would be in
-// 32-bit colours, and is written as a palette PNG just as it is held.
+// diverging_pixel for the tint.
 inline constexpr std::uint8_t white_pixel = 255;
 inline constexpr std::uint8_t diverging_pixel = 254;
 
@@ -21,10 +21,8 @@ inline constexpr std::uint8_t diverging_pixel = 254;
 // the period colours of period_palette() (orbit/period_colours.h) added.
 enum class DiagramColours { grey, by_period };
 
-struct DiagramImage {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> pixels;  // row-major from the top row
+// A palette picture that knows which of the two palettes its pixels stand for.
+struct DiagramImage : PaletteImage {
     DiagramColours colours = DiagramColours::grey;
 };
 
