@@ -12,6 +12,7 @@
 
 #include "cascade/cascade_table.h"
 #include "help_window/help_action.h"
+#include "output/suggested_file_name.h"
 #include "widgets/guarded_handler.h"
 #include "widgets/save_to_file.h"
 #include "widgets/window_action.h"
@@ -127,11 +128,11 @@ void CascadeTableWindow::save_table() {
         report_(QStringLiteral("The cascade is still being computed."));
         return;
     }
-    save_to_chosen_file(choose_file_,
-                        {QStringLiteral("Save Table As…"),
-                         QStringLiteral("cascade-depth-%1.csv").arg(cascade_->depth),
-                         QStringLiteral("CSV table (*.csv)")},
-                        QByteArray::fromStdString(cascade_table(*cascade_)), report_);
+    save_to_chosen_file(
+        choose_file_,
+        {QStringLiteral("Save Table As…"), suggested_cascade_table_name(cascade_->depth),
+         QStringLiteral("CSV table (*.csv)")},
+        QByteArray::fromStdString(cascade_table(*cascade_)), report_);
 }
 
 void CascadeTableWindow::choose_current_row() {

@@ -14,6 +14,7 @@
 #include "orbit/orbit_table.h"
 #include "orbit/period_colours.h"
 #include "output/png_file.h"
+#include "output/suggested_file_name.h"
 #include "widgets/save_to_file.h"
 #include "widgets/window_action.h"
 

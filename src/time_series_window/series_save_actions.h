@@ -41,8 +41,4 @@ private:
     std::vector<QAction*> actions_;
 };
 
-// The name a saved file is offered under, after what it holds. Example: w = 2.9 from x0 = 0.5
-// with N = 100 and D = 1e-12 gives "time-series-w2.9-x0.5-n100-d1e-12.png".
-std::string suggested_series_name(const TimeSeriesRequest& request, const std::string& extension);
-
 }  // namespace cobweb

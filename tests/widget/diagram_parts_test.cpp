@@ -19,6 +19,7 @@
 #include "form_fixture.h"
 #include "orbit/diagram.h"
 #include "orbit/diagram_image.h"
+#include "output/suggested_file_name.h"
 #include "text/axis_ticks.h"
 
 namespace cobweb {
