@@ -15,9 +15,8 @@ struct OrbitDiagramRun {
     std::string table;     // the header and one row per column
 };
 
-// Every column's orbit, drawn over the default x range and listed in the table: the same
-// pixels and rows as render_orbit_diagram and orbit_table_row give for compute_diagram's
-// orbits. Each column is drawn as soon as its orbit is done, and only what its table row needs
+// Every column's orbit, drawn over the default x range (draw_orbit_column) and listed in the
+// table (orbit_table_row). Each column is drawn as soon as its orbit is done, and only what its table row needs
 // is kept, so that memory stays bounded whatever the steps and the width: a column holds up to
 // `steps` values, and 8000 columns of a million steps would hold 32 GB at once. `threads`
 // workers (0: as many as the hardware runs at once) share out the columns; each column is

@@ -113,14 +113,4 @@ void draw_orbit_column(DiagramImage& image, int column, const Orbit& orbit, cons
     }
 }
 
-DiagramImage render_orbit_diagram(const std::vector<Orbit>& columns, double x_low, double x_high,
-                                  int height) {
-    const RowBands rows(x_low, x_high, height);
-    DiagramImage image = blank_diagram_image(static_cast<int>(columns.size()), height);
-    for (int column = 0; column < image.width; ++column) {
-        draw_orbit_column(image, column, columns[static_cast<std::size_t>(column)], rows);
-    }
-    return image;
-}
-
 }  // namespace cobweb

@@ -36,22 +36,17 @@ const std::array<std::uint32_t, 256>& diagram_palette();
 inline constexpr double default_x_low = 0.0;
 inline constexpr double default_x_high = 4.0 / 3.0;
 
-// The picture: a white background, and in each column a grey pixel in every row that holds
-// some of the column's values (rows as RowBands maps them). The grey says what fraction f
-// of the column's values the pixel holds, on a log scale: darkness 0.4 + 0.6 * t with
+// The picture, a column at a time, for a caller that draws each column as soon as its orbit is
+// done: blank_diagram_image gives a white picture of the size, and draw_orbit_column draws
+// column `column` into it, a grey pixel in every row that holds some of the column's values
+// (rows as `rows` maps them, over the picture's height). The grey says what fraction f of the
+// column's values the pixel holds, on a log scale: darkness 0.4 + 0.6 * t with
 // t = 1 + log2(f) / 10 clamped to 0 .. 1, grey level round(255 * (1 - darkness)). So a fixed
 // point is black, each value of a 2-cycle nearly so, and a pixel with a single value of a
 // chaotic column still a clear grey (153). Diverging columns have no values and are tinted a
 // light red (0xFFFBE4E4) from top to bottom, so they read apart from columns whose values lie
-// outside the range. Throws as RowBands; width is columns.size().
-// Example: the fixed point 1 over 0 .. 1 with 4 rows is black (pixel 0) in row 0.
-DiagramImage render_orbit_diagram(const std::vector<Orbit>& columns, double x_low, double x_high,
-                                  int height);
-
-// The same picture a column at a time, for a caller that draws each column as soon as its
-// orbit is done: a white picture of the size, and column `column` drawn into it with rows as
-// RowBands(x_low, x_high, image.height) maps them. Columns may be drawn from several
-// threads at once, each column by one.
+// outside the range. Columns may be drawn from several threads at once, each column by one.
+// Example: the fixed point 1 drawn over RowBands(0, 1, 4) is black (pixel 0) in row 0.
 DiagramImage blank_diagram_image(int width, int height);
 void draw_orbit_column(DiagramImage& image, int column, const Orbit& orbit, const RowBands& rows);
 

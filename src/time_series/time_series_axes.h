@@ -53,8 +53,6 @@ public:
     ValueRows(const PixelRect& area, double top);
 
     int row_of(double value) const;
-    // The band of `value` counted from the area's top row, or -1 outside 0 .. top.
-    int band_of(double value) const { return rows_.row_of(value); }
     double top() const { return top_; }
 
 private:

@@ -1,21 +1,17 @@
 // The orbit diagram's pixels: the shading of a tiny picture.
 
 #include "orbit/diagram_image.h"
+#include "support/diagram_columns.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdio>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace cobweb {
 namespace {
-
-TEST(DiagramImage, RefusesAPictureWithoutRows) {
-    EXPECT_THROW(render_orbit_diagram({}, 0, 1, 0), std::invalid_argument);
-}
 
 Orbit column(OrbitKind kind, std::vector<double> values) {
     Orbit orbit;
@@ -52,7 +48,7 @@ TEST(DiagramImage, TinyPictureExactly) {
         column(OrbitKind::none, rare),
         column(OrbitKind::cycle, {0.3, 0.3, 0.2, 0.9}),  // rows 2 (twice), 3, 0
     };
-    const DiagramImage image = render_orbit_diagram(columns, 0, 1, 4);
+    const DiagramImage image = testing::drawn_diagram(columns, 0, 1, 4);
     ASSERT_EQ(image.width, 6);
     ASSERT_EQ(image.height, 4);
     const std::vector<std::uint32_t> expected = {
@@ -69,7 +65,7 @@ TEST(DiagramImage, TinyPictureExactly) {
 }
 
 TEST(DiagramImage, HeaderExample) {
-    const DiagramImage image = render_orbit_diagram({column(OrbitKind::cycle, {1.0})}, 0, 1, 4);
+    const DiagramImage image = testing::drawn_diagram({column(OrbitKind::cycle, {1.0})}, 0, 1, 4);
     EXPECT_EQ(image.pixels[0], 0);
     EXPECT_EQ(diagram_palette()[0], 0xFF000000U);
     EXPECT_EQ(diagram_palette()[153], 0xFF999999U);
