@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
 #include "orbit/orbit.h"
 #include "plot/palette_image.h"
