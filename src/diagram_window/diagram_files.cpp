@@ -10,7 +10,6 @@
 #include "orbit/period_colours.h"
 #include "output/png_file.h"
 #include "output/suggested_file_name.h"
-#include "text/round_trip_text.h"
 
 namespace cobweb {
 
@@ -54,15 +53,6 @@ PictureActions::Source diagram_picture_source(std::function<const DiagramResult*
         },
         [result] { return result() != nullptr; },
     };
-}
-
-std::string suggested_diagram_name(double rate_low, double rate_high, int start_position,
-                                   const std::string& extension) {
-    return "orbit-diagram-w" + round_trip_text(rate_low) + "-" + round_trip_text(rate_high) + "-x" +
-           position_text(start_position, start_bar_scale.positions_per_unit,
-                         start_bar_scale.decimals)
-               .toStdString() +
-           "." + extension;
 }
 
 }  // namespace cobweb

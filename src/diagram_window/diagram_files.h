@@ -20,9 +20,4 @@ PictureActions::Source diagram_picture_source(std::function<const DiagramResult*
 // The table of a diagram: the header, then one row per column.
 QByteArray diagram_table(const DiagramResult& result);
 
-// "orbit-diagram-w0-3-x0.50.png" for rates 0 .. 3 and start position 50; the rates as the
-// shortest text that reads back, always with ".", the start as the start bar shows it.
-std::string suggested_diagram_name(double rate_low, double rate_high, int start_position,
-                                   const std::string& extension);
-
 }  // namespace cobweb
