@@ -1,12 +1,12 @@
 #include "cli/time_series_options.h"
 
-#include <charconv>
 #include <string>
 
 #include "cli/bar_value.h"
 #include "cli/count_text.h"
 #include "cli/decimal_number.h"
 #include "model/plot_state.h"
+#include "text/round_trip_text.h"
 
 namespace cobweb {
 namespace {
@@ -16,9 +16,7 @@ QString refusal(const char* option, const QString& text, const QString& why) {
 }
 
 QString shortest_text(double value) {
-    char text[32];
-    const std::to_chars_result result = std::to_chars(text, text + sizeof text, value);
-    return QString::fromLatin1(text, result.ptr - text);
+    return QString::fromStdString(round_trip_text(value));
 }
 
 DecimalNumber whole_number(int value) {
