@@ -210,10 +210,13 @@ function placeBand(indices, width, band) {
     }
 }
 
+// The palette numbers shown in RGBA: each pixel's four bytes copied as one 32-bit word.
 function paletteRgba(indices, width, height, palette) {
     const pixels = new Uint8ClampedArray(width * height * 4);
+    const words = new Uint32Array(pixels.buffer);
+    const colours = new Uint32Array(palette.buffer, palette.byteOffset, 256);
     for (let i = 0; i < indices.length; ++i) {
-        pixels.set(palette.subarray(indices[i] * 4, indices[i] * 4 + 4), i * 4);
+        words[i] = colours[indices[i]];
     }
     return { width, height, pixels };
 }
