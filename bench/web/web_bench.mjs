@@ -1,6 +1,7 @@
 // Benchmarks of the page's core under node: the page ready (module loaded, first picture), a
 // 1500-step cobweb click until its pixels and history are there, and the orbit diagram of 800
-// columns, 1500 steps on 2.6:3 in one worker and in four. Needs build/web (bash scripts/web).
+// columns, 1500 steps on 2.6:3: its columns alone in one module, and the whole job (picture
+// and table) in one worker and in four. Needs build/web (bash scripts/web).
 //
 // usage: node bench/web/web_bench.mjs [--repetitions N] [--only NAME]
 // Prints the median and the spread of N runs (default 5) of each.
@@ -64,6 +65,15 @@ await measure("cobweb-click-1500-steps", async () => {
 
 const request = core.readFragment("view=orbit-diagram&rates=2.6:3&start=0.5&steps=1500&size=800x500")
     .settings;
+// The diagram's columns alone, one band of all 800 in this thread's module: what the native
+// BM_DiagramOneThread computes, without the pool's messages, the picture's colours and the table.
+await measure("orbit-diagram-columns", async () => {
+    const band = core.diagramBand(request, 0, request.columns);
+    if (band.error) {
+        throw new Error(band.error);
+    }
+});
+
 for (const workers of [1, 4]) {
     const pool = new CorePool({ workers });
     await pool.orbitDiagram({ ...request, columns: 8 }).result;  // the workers started
