@@ -4,7 +4,7 @@
 // and table) in one worker and in four. Needs build/web (bash scripts/web).
 //
 // usage: node bench/web/web_bench.mjs [--repetitions N] [--only NAME]
-// Prints the median and the spread of N runs (default 5) of each.
+// Prints the median and the spread of N runs (default 5) of each, and the median processor time.
 
 import { performance } from "node:perf_hooks";
 import { fileURLToPath } from "node:url";
@@ -16,24 +16,31 @@ const options = process.argv.slice(2);
 const repetitions = Number(options[options.indexOf("--repetitions") + 1] || 5);
 const only = options.includes("--only") ? options[options.indexOf("--only") + 1] : null;
 
+// Wall time, and the processor time of the whole process (every worker's thread and V8's
+// compiler threads included), which the machine's other load disturbs less.
 async function timed(run) {
+    const cpu = process.cpuUsage();
     const start = performance.now();
     await run();
-    return performance.now() - start;
+    const used = process.cpuUsage(cpu);
+    return { wall: performance.now() - start, cpu: (used.user + used.system) / 1000 };
 }
+
+const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 async function measure(name, run) {
     if (only !== null && only !== name) {
         return;
     }
-    const times = [];
+    const runs = [];
     for (let i = 0; i < repetitions; ++i) {
-        times.push(await timed(run));
+        runs.push(await timed(run));
     }
-    times.sort((a, b) => a - b);
-    const median = times[Math.floor(times.length / 2)];
-    console.log(`${name.padEnd(28)} median ${median.toFixed(1).padStart(8)} ms  ` +
-                `(${times[0].toFixed(1)} – ${times.at(-1).toFixed(1)}, ${times.length} runs)`);
+    const walls = runs.map((r) => r.wall).sort((a, b) => a - b);
+    const cpu = median(runs.map((r) => r.cpu));
+    console.log(`${name.padEnd(28)} median ${median(walls).toFixed(1).padStart(8)} ms  ` +
+                `(${walls[0].toFixed(1)} – ${walls.at(-1).toFixed(1)}, ${runs.length} runs)  ` +
+                `processor ${cpu.toFixed(1)} ms`);
 }
 
 const { loadCore } = await import(`${web}/core.js`);
