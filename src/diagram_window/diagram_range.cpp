@@ -101,20 +101,6 @@ std::optional<int> column_at_rate(const DiagramRange& range, int columns, double
     return std::clamp(static_cast<int>(fraction * columns), 0, columns - 1);
 }
 
-void ZoomHistory::zoom_to(const DiagramRange& range) {
-    earlier_.push_back(current_);
-    current_ = range;
-}
-
-bool ZoomHistory::go_back() {
-    if (earlier_.empty()) {
-        return false;
-    }
-    current_ = earlier_.back();
-    earlier_.pop_back();
-    return true;
-}
-
 int nearest_rate_position(double w) {
     return nearest_position(rate_bar_scale, w);
 }

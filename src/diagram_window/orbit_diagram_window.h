@@ -14,6 +14,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "diagram_window/diagram_computation.h"
@@ -21,9 +22,9 @@
 #include "text/number_format.h"
 #include "widgets/error_report.h"
 #include "widgets/file_chooser.h"
+#include "widgets/steps_box.h"
 
 class QAction;
-class QSpinBox;
 
 namespace cobweb {
 
@@ -31,11 +32,16 @@ struct Cascade;
 class DiagramCanvas;
 class DiagramCascadeActions;
 class PeriodLegend;
+class StepsBox;
 class WorkProgress;
-class DiagramSaveActions;
-class DiagramTextLine;
+class PictureActions;
 class DiagramZoom;
 class LyapunovStrip;
+class TextLine;
+
+// The steps box's bounds and default: the core's.
+inline constexpr StepLimits diagram_step_limits{diagram_steps_min, diagram_steps_default,
+                                                diagram_steps_max};
 
 // What a reopened window takes over from the last one: the zoom, the steps, and whether the
 // period doublings are marked and the columns coloured by period.
@@ -121,12 +127,12 @@ private:
     RateBarMover move_rate_bar_;
     DiagramCanvas* canvas_ = nullptr;
     LyapunovStrip* strip_ = nullptr;
-    DiagramTextLine* text_line_ = nullptr;
-    QSpinBox* steps_ = nullptr;
+    TextLine* text_line_ = nullptr;
+    StepsBox* steps_ = nullptr;
     WorkProgress* progress_ = nullptr;
     QAction* cancel_ = nullptr;
-    DiagramComputation* computation_ = nullptr;
-    DiagramSaveActions* save_actions_ = nullptr;
+    std::unique_ptr<DiagramComputation> computation_;
+    PictureActions* save_actions_ = nullptr;
     DiagramZoom* zoom_ = nullptr;
     DiagramCascadeActions* cascade_actions_ = nullptr;
     PeriodLegend* legend_ = nullptr;

@@ -12,10 +12,10 @@
 #include <QFontMetrics>
 
 #include "diagram_window/axis_labels.h"
-#include "text/axis_ticks.h"
 #include "diagram_window/column_text.h"
 #include "diagram_window/diagram_canvas.h"
 #include "diagram_window/diagram_computation.h"
+#include "diagram_window/diagram_files.h"
 #include "diagram_window/diagram_range.h"
 #include "form_fixture.h"
 #include "orbit/diagram.h"

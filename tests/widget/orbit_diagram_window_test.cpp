@@ -838,7 +838,7 @@ TEST_F(OrbitDiagramSaveTest, SavingAndCopyingWaitForTheFinishedDiagram) {
     steps()->setValue(400'000);
     ASSERT_TRUE(diagram()->computing());
     answer = in_folder("early.png");
-    for (const char* name : {"copy_diagram", "save_diagram", "save_table"}) {
+    for (const char* name : {"copy_picture", "save_picture", "save_table"}) {
         const auto* action = diagram()->findChild<QAction*>(QString::fromLatin1(name));
         ASSERT_NE(action, nullptr) << name;
         EXPECT_FALSE(action->isEnabled()) << name;
@@ -851,7 +851,7 @@ TEST_F(OrbitDiagramSaveTest, SavingAndCopyingWaitForTheFinishedDiagram) {
     EXPECT_FALSE(QFile::exists(answer));
     steps()->setValue(1500);
     ASSERT_TRUE(wait_for_diagram(*diagram()));
-    EXPECT_TRUE(diagram()->findChild<QAction*>(QStringLiteral("save_diagram"))->isEnabled());
+    EXPECT_TRUE(diagram()->findChild<QAction*>(QStringLiteral("save_picture"))->isEnabled());
     press_in_diagram(canvas(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(asked.size(), 1);
     EXPECT_TRUE(QFile::exists(answer));
