@@ -4,13 +4,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "orbit/diagram.h"
 #include "orbit/diagram_image.h"
 #include "orbit/orbit.h"
 #include "orbit/orbit_search.h"
+#include "orbit/orbit_table.h"
 #include "orbit/rounding_period.h"
+#include "plot/row_bands.h"
 #include "support/diagram_columns.h"
 
 namespace cobweb {
@@ -30,6 +34,27 @@ void BM_DiagramOneThread(benchmark::State& state) {
     diagram_on(state, 1);
 }
 BENCHMARK(BM_DiagramOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What one band of the page's worker computes, here all 800 columns on one thread: each
+// column drawn into 500 rows and its table row written as it is done. The figure to set
+// beside the WebAssembly module's (bench/web/web_bench.mjs, orbit-diagram-columns).
+void BM_DiagramBandWithPictureAndTable(benchmark::State& state) {
+    const int height = 500;
+    const RowBands rows(default_x_low, default_x_high, height);
+    for (auto _ : state) {
+        DiagramImage band = blank_diagram_image(worst_case.columns, height);
+        std::vector<std::string> table_rows(static_cast<std::size_t>(worst_case.columns));
+        const ColumnSink draw_and_list = [&](int column, Orbit&& orbit) {
+            draw_orbit_column(band, column, orbit, rows);
+            table_rows[static_cast<std::size_t>(column)] = orbit_table_row(orbit);
+        };
+        compute_diagram_columns(worst_case, 0, worst_case.columns, StopToken(), draw_and_list,
+                                nullptr, 1);
+        benchmark::DoNotOptimize(band.pixels.data());
+        benchmark::DoNotOptimize(table_rows.data());
+    }
+}
+BENCHMARK(BM_DiagramBandWithPictureAndTable)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_DiagramAllThreads(benchmark::State& state) {
     state.counters["threads"] = std::thread::hardware_concurrency();

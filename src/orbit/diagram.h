@@ -4,8 +4,8 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <stop_token>
 
+#include "numeric/stop_token.h"
 #include "orbit/orbit.h"
 
 namespace cobweb {
@@ -45,8 +45,8 @@ using ColumnSink = std::function<void(int column, Orbit&& orbit)>;
 // or what the sink throws, once every worker has stopped.
 // Example: {rate_low 0, rate_high 3, start 0.5, steps 1500, columns 800}, first 0, count 800
 // hands 800 orbits to the sink, column 0's at w = 0.001875.
-bool compute_diagram_columns(const DiagramRequest& request, int first, int count,
-                             std::stop_token stop, const ColumnSink& sink,
-                             std::atomic<int>* columns_done = nullptr, unsigned threads = 0);
+bool compute_diagram_columns(const DiagramRequest& request, int first, int count, StopToken stop,
+                             const ColumnSink& sink, std::atomic<int>* columns_done = nullptr,
+                             unsigned threads = 0);
 
 }  // namespace cobweb

@@ -6,9 +6,9 @@
 #include <atomic>
 #include <cstddef>
 #include <optional>
-#include <stop_token>
 #include <vector>
 
+#include "numeric/stop_token.h"
 #include "orbit/diagram.h"
 #include "orbit/diagram_image.h"
 #include "plot/row_bands.h"
@@ -18,7 +18,7 @@ namespace cobweb::testing {
 // The columns first .. first + count - 1 of `request`, in column order; nothing when `stop`
 // came before every column was done. Throws as compute_diagram_columns.
 inline std::optional<std::vector<Orbit>> kept_columns(const DiagramRequest& request, int first,
-                                                      int count, std::stop_token stop = {},
+                                                      int count, StopToken stop = {},
                                                       std::atomic<int>* columns_done = nullptr,
                                                       unsigned threads = 0) {
     std::vector<Orbit> orbits(static_cast<std::size_t>(count > 0 ? count : 0));
@@ -34,7 +34,7 @@ inline std::optional<std::vector<Orbit>> kept_columns(const DiagramRequest& requ
 
 // Every column of `request`.
 inline std::optional<std::vector<Orbit>> kept_columns(const DiagramRequest& request,
-                                                      std::stop_token stop = {},
+                                                      StopToken stop = {},
                                                       std::atomic<int>* columns_done = nullptr,
                                                       unsigned threads = 0) {
     return kept_columns(request, 0, request.columns, std::move(stop), columns_done, threads);
