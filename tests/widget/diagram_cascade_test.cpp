@@ -152,6 +152,35 @@ TEST_F(DiagramCascadeTest, MarksStandAtTheDoublingRatesInsideTheRangeOnly) {
     EXPECT_TRUE(marked_columns().empty());
 }
 
+TEST_F(DiagramCascadeTest, ALabelStandsOnlyBesideItsOwnLineAtEveryWidth) {
+    press_in_diagram(canvas(), Qt::Key_B, Qt::ControlModifier);
+    // A maximised window at the whole map put "8" against the 16's line and labelled 32 after
+    // leaving 16 out.
+    for (const int width : {1260, 900, 640}) {
+        diagram()->resize(width, diagram()->height());
+        ASSERT_TRUE(wait_for_diagram(*diagram())) << width;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !canvas()->doubling_marks().empty(); }, 60'000));
+        const std::vector<DoublingMark> marks = canvas()->doubling_marks();
+        const std::vector<DoublingLabel> labels = canvas()->doubling_label_places();
+        EXPECT_FALSE(labels.empty()) << width << ": the wide-apart first doublings keep theirs";
+        for (const DoublingLabel& label : labels) {
+            const DoublingMark& own = marks[label.mark];
+            EXPECT_EQ(label.left, own.column + doubling_label_offset) << width;
+            EXPECT_LT(label.right, diagram()->shown_picture()->width) << width;
+            for (const DoublingMark& other : marks) {
+                if (&other == &own) {
+                    continue;
+                }
+                const bool clear = other.column < own.column - doubling_label_clearance ||
+                                   other.column > label.right + doubling_label_clearance;
+                EXPECT_TRUE(clear)
+                    << width << ": the label of " << own.period << " at " << own.column
+                    << " beside the line of " << other.period << " at " << other.column;
+            }
+        }
+    }
+}
+
 TEST_F(DiagramCascadeTest, TableHoldsTheCommandLinesBytesAndCopiesAndSavesThem) {
     const testing::ProgramResult run =
         testing::run_program({"--cascade", "--table", "-"}, folder.path());

@@ -330,10 +330,10 @@ TEST_F(TimeSeriesWindowTest, DiagramHandsOverTheColumnsExactRateUntilTheRateBarM
     press_in_diagram(canvas(), Qt::Key_T, Qt::ControlModifier);
     EXPECT_EQ(series_window(), nullptr);
     EXPECT_TRUE(diagram_window->text_line().contains(QStringLiteral("Point at a column")));
-    QTest::mouseMove(canvas(), picture_point(column, 10));
     const QStringList menu = use_context_menu(canvas(), QString());
     EXPECT_TRUE(menu.contains(QStringLiteral("Time Series at This Rate\tCtrl+T")))
         << menu.join(" | ").toStdString();
+    QTest::mouseMove(canvas(), picture_point(column, 10));
     press_in_diagram(canvas(), Qt::Key_T, Qt::ControlModifier);
 
     TimeSeriesWindow* window = series_window();
