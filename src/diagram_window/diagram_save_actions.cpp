@@ -29,6 +29,19 @@ int start_position(const DiagramResult& result) {
 
 }  // namespace
 
+DiagramPictureSettings picture_settings(const DiagramResult& result, const DiagramImage& picture) {
+    const DiagramJob& job = result.job;
+    return {.rate_low = job.range.rate_low,
+            .rate_high = job.range.rate_high,
+            .x_low = job.range.x_low,
+            .x_high = job.range.x_high,
+            .start = job.start,
+            .steps = job.steps,
+            .width = picture.width,
+            .height = picture.height,
+            .coloured_by_period = picture.colours != DiagramColours::grey};
+}
+
 QByteArray diagram_table(const DiagramResult& result) {
     std::string table = orbit_table_header();
     for (const Orbit& orbit : result.columns) {
@@ -98,7 +111,8 @@ void DiagramSaveActions::save_picture() {
          suggested_diagram_name(result.job.range.rate_low, result.job.range.rate_high,
                                 start_position(result), "png"),
          QStringLiteral("PNG image (*.png)"),
-         png_bytes(picture.width, picture.height, picture.pixels.data(), image_palette(picture)));
+         png_bytes(picture.width, picture.height, picture.pixels.data(), image_palette(picture),
+                   diagram_picture_texts(picture_settings(result, picture))));
 }
 
 void DiagramSaveActions::save_table() {

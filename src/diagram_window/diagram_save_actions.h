@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "diagram_window/diagram_computation.h"
+#include "orbit/diagram_image.h"
+#include "output/picture_texts.h"
 #include "widgets/error_report.h"
 #include "widgets/file_chooser.h"
 
@@ -55,5 +57,8 @@ private:
 
 // The table of a diagram: the header, then one row per column.
 QByteArray diagram_table(const DiagramResult& result);
+
+// What a saved picture of `result`, shown as `picture`, names in its text chunks.
+DiagramPictureSettings picture_settings(const DiagramResult& result, const DiagramImage& picture);
 
 }  // namespace cobweb

@@ -87,7 +87,9 @@ void SeriesSaveActions::save_picture() {
         {QStringLiteral("Save Picture As…"),
          QString::fromStdString(suggested_series_name(result.job.request, "png")),
          QStringLiteral("PNG image (*.png)")},
-        png_bytes(image.width, image.height, image.pixels.data(), time_series_palette()), report_);
+        png_bytes(image.width, image.height, image.pixels.data(), time_series_palette(),
+                  series_picture_texts(*result.series, result.picture)),
+        report_);
 }
 
 void SeriesSaveActions::save_table() {

@@ -12,6 +12,7 @@
 #include "plot/raster_surface.h"
 #include "widgets/error_report.h"
 #include "widgets/file_chooser.h"
+#include "window/plot_description.h"
 
 class QAction;
 class QPlainTextEdit;
@@ -30,6 +31,8 @@ public:
         const QScrollBar& sb_x;
         const QScrollBar& sb_startx;
         const RasterSurface& picture;
+        // What the picture shows, which a saved file names in its text chunks.
+        const PlotDescription& plot;
     };
 
     // A failed save goes to `report` with the file's name and the system's reason; the

@@ -16,6 +16,7 @@
 #include "cascade/cascade_table.h"
 #include "diagram_fixture.h"
 #include "diagram_window/cascade_table_window.h"
+#include "diagram_window/diagram_save_actions.h"
 #include "menu_file_helpers.h"
 #include "model/plot_state.h"
 #include "orbit/period_colours.h"
@@ -257,8 +258,13 @@ TEST_F(DiagramCascadeTest, ColourByPeriodTintsEachCycleByItsPeriodAndOffKeepsThe
         SCOPED_TRACE(c.what);
         zoom_and_wait(c.range);
         const CoreDiagram expected = expected_diagram();
-        const QByteArray grey_png = png_bytes(expected.image.width, expected.image.height,
-                                              expected.image.pixels.data(), diagram_palette());
+        // The text chunks name the shown result; their texts are tested on their own.
+        const auto texts = [this](const DiagramImage& picture) {
+            return diagram_picture_texts(picture_settings(*diagram()->finished_result(), picture));
+        };
+        const QByteArray grey_png =
+            png_bytes(expected.image.width, expected.image.height, expected.image.pixels.data(),
+                      diagram_palette(), texts(expected.image));
         press_in_diagram(canvas(), Qt::Key_S, Qt::ControlModifier);
         EXPECT_EQ(file_bytes(saved), grey_png);
 
@@ -279,8 +285,8 @@ TEST_F(DiagramCascadeTest, ColourByPeriodTintsEachCycleByItsPeriodAndOffKeepsThe
         EXPECT_TRUE(diagram()->findChild<QWidget*>(QStringLiteral("period_legend"))->isVisible());
         // The saved picture shows the colours too.
         press_in_diagram(canvas(), Qt::Key_S, Qt::ControlModifier);
-        EXPECT_EQ(file_bytes(saved),
-                  png_bytes(tinted.width, tinted.height, tinted.pixels.data(), period_palette()));
+        EXPECT_EQ(file_bytes(saved), png_bytes(tinted.width, tinted.height, tinted.pixels.data(),
+                                               period_palette(), texts(tinted)));
 
         colours->trigger();
         EXPECT_EQ(diagram()->shown_picture()->pixels, expected.image.pixels);
