@@ -40,6 +40,7 @@ private:
     void copy_rows();
     void save_table();
     void choose_current_row();
+    void fit_to_columns();
 
     RowChooser choose_row_;
     ErrorReporter report_;

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -188,6 +190,53 @@ TEST_F(DiagramCascadeTest, TableHoldsTheCommandLinesBytesAndCopiesAndSavesThem) 
     // Save Table As… writes the command line's bytes whatever is selected.
     QTest::keyClick(rows(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(file_bytes(folder.filePath(QStringLiteral("saved"))), run.out);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
+// The table opens wide enough for every column, so that no key scrolls it sideways, and its
+// empty ratios say why they are empty.
+TEST_F(DiagramCascadeTest, TableShowsEveryColumnWholeAndSaysWhyRatiosAreBlank) {
+    CascadeTableWindow* window = open_table();
+    QTest::qWait(50);  // the window takes the width its table asks for
+    const auto every_column_whole = [this](const char* when) {
+        const int viewport = rows()->viewport()->width();
+        for (int column = 0; column < rows()->columnCount(); ++column) {
+            const int left = rows()->columnViewportPosition(column);
+            EXPECT_GE(left, 0) << "column " << column << " " << when;
+            EXPECT_LE(left + rows()->columnWidth(column), viewport)
+                << "column " << column << " " << when;
+        }
+        EXPECT_FALSE(rows()->horizontalScrollBar()->isVisible()) << when;
+    };
+    every_column_whole("at the start");
+    activate_table();
+    rows()->setCurrentCell(0, 0);
+    QTest::keyClick(rows(), Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(rows()->currentRow(), rows()->rowCount() - 1);
+    every_column_whole("after Ctrl+End");
+    // Made as narrow as it goes, the window still shows the table whole.
+    window->resize(100, window->height());
+    QTest::qWait(50);
+    every_column_whole("in the narrowest window");
+
+    const std::size_t s_1 = row_index(CascadeRowKind::superstable, 1);
+    const std::size_t w_2 = row_index(CascadeRowKind::doubling, 2);
+    const std::size_t s_2 = row_index(CascadeRowKind::superstable, 2);
+    for (const int column : {4, 5}) {
+        EXPECT_TRUE(rows()
+                        ->item(static_cast<int>(s_1), column)
+                        ->toolTip()
+                        .contains(QStringLiteral("two superstable rates before")));
+        EXPECT_TRUE(rows()
+                        ->item(static_cast<int>(w_2), column)
+                        ->toolTip()
+                        .contains(QStringLiteral("superstable rates only")));
+        EXPECT_TRUE(rows()->item(static_cast<int>(s_2), column)->toolTip().isEmpty());
+        EXPECT_FALSE(rows()->horizontalHeaderItem(column)->toolTip().isEmpty());
+    }
+    const auto* note = window->findChild<QLabel*>(QStringLiteral("cascade_note"));
+    EXPECT_TRUE(note->text().contains(QStringLiteral("two superstable rates")))
+        << note->text().toStdString();
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
 }
 
