@@ -1,15 +1,18 @@
 // The cascade in the orbit diagram's window: the marks at the doubling rates, the cascade's
 // table with its copy, save and zoom, and the colours by period.
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 #include <set>
 #include <stop_token>
@@ -237,6 +240,82 @@ TEST_F(DiagramCascadeTest, TableShowsEveryColumnWholeAndSaysWhyRatiosAreBlank) {
     const auto* note = window->findChild<QLabel*>(QStringLiteral("cascade_note"));
     EXPECT_TRUE(note->text().contains(QStringLiteral("two superstable rates")))
         << note->text().toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
+// The messages of the accessibility machinery while it lives: with a screen reader running,
+// each means an object that a reader asked for and could not be told about.
+class AccessibilityWarnings {
+public:
+    AccessibilityWarnings() {
+        recorded_ = &messages_;
+        previous_ = qInstallMessageHandler(record);
+        // As a screen reader's bridge does: every event's object and child are looked up.
+        previous_update_ = QAccessible::installUpdateHandler(
+            [](QAccessibleEvent* event) { event->accessibleInterface(); });
+        QAccessible::setActive(true);
+    }
+    ~AccessibilityWarnings() {
+        QAccessible::setActive(false);
+        QAccessible::installUpdateHandler(previous_update_);
+        qInstallMessageHandler(previous_);
+        recorded_ = nullptr;
+    }
+    AccessibilityWarnings(const AccessibilityWarnings&) = delete;
+    AccessibilityWarnings& operator=(const AccessibilityWarnings&) = delete;
+    const QStringList& messages() const { return messages_; }
+
+private:
+    static void record(QtMsgType, const QMessageLogContext& context, const QString& message) {
+        if (recorded_ != nullptr && context.category != nullptr &&
+            QByteArray(context.category).startsWith("qt.accessibility")) {
+            recorded_->append(message);
+        }
+    }
+
+    static inline QStringList* recorded_ = nullptr;
+    QStringList messages_;
+    QtMessageHandler previous_ = nullptr;
+    QAccessible::UpdateHandler previous_update_ = nullptr;
+};
+
+// Chooses `choice` in the context menu of `target` as a user does: the pointer onto the entry
+// first, which makes it the menu's current entry, then the click.
+void choose_pointed(QWidget* target, const QString& choice) {
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            return;
+        }
+        for (QAction* action : menu->actions()) {
+            if (action->text() == choice) {
+                QTest::mouseMove(menu, menu->actionGeometry(action).center());
+                QTest::qWait(20);
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                return;
+            }
+        }
+    });
+    poll.start(10);
+    const QPoint middle = target->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, middle, target->mapToGlobal(middle));
+    QApplication::sendEvent(target, &event);
+}
+
+TEST_F(DiagramCascadeTest, MenuEntriesLeaveScreenReadersNothingTheyCannotRead) {
+    const AccessibilityWarnings warnings;
+    choose_pointed(canvas(), QStringLiteral("Cascade…"));
+    QTest::qWait(100);
+    choose_pointed(canvas(), QStringLiteral("Colour by Period"));
+    QTest::qWait(100);
+    use_context_menu(canvas(), QStringLiteral("Cascade…"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return rows() != nullptr && rows()->rowCount() > 0; }));
+    use_context_menu(canvas(), QStringLiteral("Colour by Period"));
+    ASSERT_TRUE(wait_for_diagram(*diagram()));
+    use_context_menu(canvas(), QStringLiteral("Period Doublings"));
+    QTest::qWait(50);
+    EXPECT_TRUE(warnings.messages().isEmpty()) << warnings.messages().join(u'|').toStdString();
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
 }
 

@@ -3,6 +3,7 @@
 // in n, the pointer's 17 digits, a rate from the diagram, and what computing and cancelling
 // leave enabled and shown.
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -454,6 +455,12 @@ TEST_F(TimeSeriesWindowTest, ScreenReadersHearWhatItShows) {
         << series_canvas()->accessibleDescription().toStdString();
     EXPECT_EQ(steps()->accessibleName(), "Steps N");
     EXPECT_EQ(second_start()->accessibleName(), "Second start");
+    // What a screen reader is told, not only the widget's property: the box's name stays
+    // its own whichever choice it shows, and its value is the choice.
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(second_start());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(QAccessible::Name), "Second start");
+    EXPECT_EQ(box->text(QAccessible::Value), second_start()->currentText());
     EXPECT_EQ(part<QLabel>("text_line")->accessibleDescription(), window->text_line());
 }
 
