@@ -11,6 +11,7 @@
 #include "orbit/orbit.h"
 #include "orbit/orbit_search.h"
 #include "orbit/rounding_period.h"
+#include "support/diagram_columns.h"
 
 namespace cobweb {
 namespace {
@@ -20,7 +21,7 @@ const DiagramRequest worst_case{
 
 void diagram_on(benchmark::State& state, unsigned threads) {
     for (auto _ : state) {
-        auto columns = compute_diagram(worst_case, {}, nullptr, threads);
+        auto columns = testing::kept_columns(worst_case, {}, nullptr, threads);
         benchmark::DoNotOptimize(columns);
     }
 }
@@ -43,7 +44,7 @@ void BM_DiagramWholeMapOneThread(benchmark::State& state) {
     const DiagramRequest whole_map{
         .rate_low = 0, .rate_high = 3, .start = 0.5, .steps = 1500, .columns = 800};
     for (auto _ : state) {
-        auto columns = compute_diagram(whole_map, {}, nullptr, 1);
+        auto columns = testing::kept_columns(whole_map, {}, nullptr, 1);
         benchmark::DoNotOptimize(columns);
     }
 }
@@ -53,7 +54,7 @@ void BM_DiagramCascadeOneThread(benchmark::State& state) {
     const DiagramRequest cascade{
         .rate_low = 1.9, .rate_high = 2.565, .start = 0.5, .steps = 100000, .columns = 200};
     for (auto _ : state) {
-        auto columns = compute_diagram(cascade, {}, nullptr, 1);
+        auto columns = testing::kept_columns(cascade, {}, nullptr, 1);
         benchmark::DoNotOptimize(columns);
     }
 }
@@ -126,9 +127,9 @@ BENCHMARK(BM_ColumnSearchRoundingMadeCycle)->Unit(benchmark::kMillisecond);
 
 // The picture of the worst case at 800 x 600.
 void BM_RenderWorstCase(benchmark::State& state) {
-    const std::vector<Orbit> columns = *compute_diagram(worst_case, {}, nullptr, 0);
+    const std::vector<Orbit> columns = *testing::kept_columns(worst_case, {}, nullptr, 0);
     for (auto _ : state) {
-        auto image = render_orbit_diagram(columns, default_x_low, default_x_high, 600);
+        auto image = testing::drawn_diagram(columns, default_x_low, default_x_high, 600);
         benchmark::DoNotOptimize(image);
     }
 }

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "orbit/column_rates.h"
 #include "orbit/orbit_search.h"
@@ -148,14 +149,6 @@ void check_request(const DiagramRequest& request) {
     }
 }
 
-std::optional<std::vector<Orbit>> compute_diagram(const DiagramRequest& request,
-                                                  std::stop_token stop,
-                                                  std::atomic<int>* columns_done,
-                                                  unsigned threads) {
-    return compute_diagram_columns(request, 0, request.columns, std::move(stop), columns_done,
-                                   threads);
-}
-
 bool compute_diagram_columns(const DiagramRequest& request, int first, int count,
                              std::stop_token stop, const ColumnSink& sink,
                              std::atomic<int>* columns_done, unsigned threads) {
@@ -174,21 +167,6 @@ bool compute_diagram_columns(const DiagramRequest& request, int first, int count
     }                  // the workers join here
     queue.rethrow_failure();
     return queue.finished();
-}
-
-std::optional<std::vector<Orbit>> compute_diagram_columns(const DiagramRequest& request, int first,
-                                                          int count, std::stop_token stop,
-                                                          std::atomic<int>* columns_done,
-                                                          unsigned threads) {
-    std::vector<Orbit> orbits(static_cast<std::size_t>(std::max(count, 0)));
-    const ColumnSink keep = [&](int column, Orbit&& orbit) {
-        orbits[static_cast<std::size_t>(column - first)] = std::move(orbit);
-    };
-    if (!compute_diagram_columns(request, first, count, std::move(stop), keep, columns_done,
-                                 threads)) {
-        return std::nullopt;  // stopped before every column was done
-    }
-    return orbits;
 }
 
 }  // namespace cobweb

@@ -21,7 +21,7 @@
 #include "cascade/cascade_table.h"
 #include "diagram_fixture.h"
 #include "diagram_window/cascade_table_window.h"
-#include "diagram_window/diagram_save_actions.h"
+#include "diagram_window/diagram_files.h"
 #include "menu_file_helpers.h"
 #include "model/plot_state.h"
 #include "orbit/period_colours.h"

@@ -19,7 +19,7 @@
 #include "cascade/cascade.h"
 #include "diagram_fixture.h"
 #include "diagram_window/cascade_table_window.h"
-#include "diagram_window/diagram_save_actions.h"
+#include "diagram_window/diagram_files.h"
 #include "form_fixture.h"
 #include "help_window/help_action.h"
 #include "help_window/help_window.h"
@@ -34,8 +34,8 @@
 #include "text/number_text.h"
 #include "time_series_window/series_canvas.h"
 #include "time_series_window/time_series_window.h"
-#include "window/cobweb_stepper.h"
 #include "window/picture_image.h"
+#include "window/stepped_cobweb.h"
 #include "window/time_series_opener.h"
 
 namespace cobweb {
