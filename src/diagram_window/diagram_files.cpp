@@ -57,10 +57,9 @@ PictureActions::Source diagram_picture_source(std::function<const DiagramResult*
         [picture] { return diagram_picture(*picture()).convertToFormat(QImage::Format_RGB32); },
         [result, picture]() -> OfferedFile {
             const DiagramImage& shown = *picture();
-            return {
-                file_name(*result(), "png"),
-                png_bytes(shown.width, shown.height, shown.pixels.data(), image_palette(shown),
-                          diagram_picture_texts(picture_settings(*result(), shown)))};
+            return {file_name(*result(), "png"),
+                    png_bytes(shown.width, shown.height, shown.pixels.data(), image_palette(shown),
+                              diagram_picture_texts(picture_settings(*result(), shown)))};
         },
         [result]() -> OfferedFile {
             return {file_name(*result(), "csv"), diagram_table(*result())};
