@@ -20,6 +20,7 @@
 #include "diagram_fixture.h"
 #include "diagram_window/axis_labels.h"
 #include "diagram_window/column_text.h"
+#include "diagram_window/diagram_files.h"
 #include "menu_file_helpers.h"
 #include "model/bar_scale.h"
 #include "model/plot_state.h"
@@ -27,6 +28,7 @@
 #include "orbit/orbit_table.h"
 #include "output/locale_number_format.h"
 #include "output/png_file.h"
+#include "support/png_chunks.h"
 #include "support/run_program.h"
 #include "text/number_text.h"
 #include "time_series_window/time_series_window.h"
@@ -806,8 +808,10 @@ TEST_F(OrbitDiagramSaveTest, SavesArePngOfTheCoresPictureAndItsTable) {
         QStringList question;
         QByteArray bytes;
     };
-    const QByteArray png = png_bytes(expected.image.width, expected.image.height,
-                                     expected.image.pixels.data(), diagram_palette());
+    const QByteArray png = png_bytes(
+        expected.image.width, expected.image.height, expected.image.pixels.data(),
+        diagram_palette(),
+        diagram_picture_texts(picture_settings(*diagram()->finished_result(), expected.image)));
     const Case cases[] = {
         {"picture by Ctrl+S",
          true,
@@ -871,6 +875,39 @@ TEST_F(OrbitDiagramSaveTest, CommandLineWritesTheSameFilesAsTheWindow) {
     EXPECT_TRUE(file_bytes(in_folder("line.png")) == file_bytes(in_folder("window.png")))
         << "size " << size.toStdString();
     EXPECT_TRUE(file_bytes(in_folder("line.csv")) == file_bytes(in_folder("window.csv")));
+    // The picture names the options that drew it again.
+    const testing::PngChunks chunks = testing::png_chunks(file_bytes(in_folder("window.png")));
+    EXPECT_EQ(chunks.texts.at("cobweb options"),
+              "--orbit-diagram <file> --rates 0:3 --start 0.5 --steps " +
+                  std::to_string(steps()->value()) + " --size " + size.toStdString());
+}
+
+// A picture the command line cannot draw (zoomed in x, or coloured by period) names its
+// settings, without options.
+TEST_F(OrbitDiagramSaveTest, APictureTheCommandLineCannotDrawNamesItsSettingsOnly) {
+    diagram()->zoom_to({2.5, 3, 0.25, 1.25});
+    ASSERT_TRUE(wait_for_diagram(*diagram()));
+    answer = in_folder("zoomed.png");
+    press_in_diagram(steps(), Qt::Key_S, Qt::ControlModifier);
+    const testing::PngChunks zoomed = testing::png_chunks(file_bytes(answer));
+    ASSERT_TRUE(zoomed.well_formed);
+    const std::string size = std::to_string(columns()) + " x " + std::to_string(rows());
+    EXPECT_EQ(zoomed.texts.at("Description"),
+              "w 2.5 to 3, x 0.25 to 1.25, x0 = 0.5, N = 1500, " + size + " pixels");
+    EXPECT_EQ(zoomed.texts.count("cobweb options"), 0U);
+
+    diagram()->zoom_to(whole_map());
+    ASSERT_TRUE(wait_for_diagram(*diagram()));
+    diagram()->findChild<QAction*>(QStringLiteral("colour_by_period"))->trigger();
+    ASSERT_TRUE(wait_for_diagram(*diagram()));
+    answer = in_folder("coloured.png");
+    press_in_diagram(steps(), Qt::Key_S, Qt::ControlModifier);
+    const testing::PngChunks coloured = testing::png_chunks(file_bytes(answer));
+    EXPECT_EQ(coloured.texts.at("Description"),
+              "w 0 to 3, x 0 to 1.3333333333333333, x0 = 0.5, N = 1500, " + size +
+                  " pixels, coloured by period");
+    EXPECT_EQ(coloured.texts.count("cobweb options"), 0U);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
 }
 
 TEST_F(OrbitDiagramSaveTest, CopyPicturePutsTheCoresPixelsOnTheClipboard) {
