@@ -1,5 +1,6 @@
-// The time series window's pure parts: the zoom in n, the 17-digit text and the second start's
-// offsets, each against values worked out by hand or read independently.
+// The time series window's pure parts: the zoom in n, the 17-digit and the distances' text, the
+// rate's short form and r = 1 + w, and the second start's offsets, each against values worked out
+// by hand or read independently.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <limits>
 #include <optional>
 
+#include "time_series_window/rate_text.h"
 #include "time_series_window/second_start.h"
 #include "time_series_window/step_text.h"
 #include "time_series_window/step_zoom.h"
@@ -105,6 +107,47 @@ TEST(StepText, SeventeenSignificantDigitsNameTheDouble) {
         }
     }
     EXPECT_EQ(seventeen_digit_text(0.1, comma), "0,10000000000000001");
+}
+
+TEST(StepText, DistancesAlwaysInTheScientificForm) {
+    EXPECT_EQ(distance_text(0x1.5p-17, {}), "1.0013580322265625e-05");
+    EXPECT_EQ(distance_text(1.5e-7, {}), "1.4999999999999999e-07");
+    EXPECT_EQ(distance_text(0.75, NumberFormat::with_separator(",")), "7,5000000000000000e-01");
+    EXPECT_EQ(distance_text(0, {}), "0");
+    EXPECT_EQ(distance_text(std::nan(""), {}), "nan");
+}
+
+TEST(RateText, ShortFormTellsTheColumnsApartAndRIsOneMore) {
+    const NumberFormat comma = NumberFormat::with_separator(",");
+    const struct {
+        const char* why;
+        double w;
+        std::optional<double> neighbour;
+        const char* text;
+        const char* r;
+    } cases[] = {
+        {"a column's rate, one digit past the first that differs", 2.2552921875000003,
+         2.2553296875000004, "2.255292", "3.255292"},
+        {"the neighbour below reads the same way", 2.2552921875000003, 2.2552546875000001,
+         "2.255292", "3.255292"},
+        {"the shortest text when it is no longer", 2.9, 2.9000001, "2.9", "3.9"},
+        {"no neighbour: every digit", 2.2552921875000003, std::nullopt, "2.2552921875000003",
+         "3.2552921875000003"},
+        {"a deep zoom keeps the digits it needs", 1.0000000000123457, 1.0000000000123459,
+         "1.0000000000123457", "2.0000000000123457"},
+        {"across a power of ten", 0.99999, 1.00001, "0.99999", "1.99999"},
+        {"a small rate", 0.001875, 0.005625, "0.0019", "1.0019"},
+    };
+    for (const auto& test : cases) {
+        const std::string text = rate_text(test.w, test.neighbour, {});
+        EXPECT_EQ(text, test.text) << test.why;
+        EXPECT_EQ(textbook_rate_text(text, {}), test.r) << test.why;
+    }
+    EXPECT_EQ(rate_text(2.2552921875000003, 2.2553296875000004, comma), "2,255292");
+    EXPECT_EQ(textbook_rate_text("2,255292", comma), "3,255292");
+    EXPECT_EQ(textbook_rate_text("9.5", {}), "10.5");
+    EXPECT_EQ(textbook_rate_text("1e-07", {}), "1.0000001");
+    EXPECT_EQ(textbook_rate_text("3", {}), "4");
 }
 
 TEST(SecondStart, OffsetsAreTheCommandLinesDoubles) {
