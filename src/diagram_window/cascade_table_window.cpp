@@ -12,6 +12,7 @@
 
 #include "cascade/cascade_table.h"
 #include "help_window/help_action.h"
+#include "output/suggested_file_name.h"
 #include "widgets/guarded_handler.h"
 #include "widgets/picture_actions.h"
 #include "widgets/window_action.h"
@@ -68,7 +69,7 @@ void CascadeTableWindow::build_actions() {
                             {},
                             {},
                             [this]() -> OfferedFile {
-                                return {QStringLiteral("cascade-depth-%1.csv").arg(cascade_->depth),
+                                return {suggested_cascade_table_name(cascade_->depth),
                                         QByteArray::fromStdString(cascade_table(*cascade_))};
                             },
                             [this] { return cascade_.has_value(); }},
@@ -79,7 +80,8 @@ void CascadeTableWindow::build_actions() {
          QKeySequence(Qt::Key_Return), Qt::WidgetShortcut},
         [this] { choose_current_row(); }, report_);
     zoom->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    add_help_action(*this, *table_, report_);
+    add_close_action(*this, report_);
+    add_help_action(*this, *table_, report_, QStringLiteral("Menu in the orbit diagram window"));
 }
 
 void CascadeTableWindow::show_cascade(const Cascade& cascade) {

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "diagram_window/column_text.h"
-#include "orbit/diagram_rows.h"
 #include "orbit/period_colours.h"
+#include "plot/row_bands.h"
 
 namespace cobweb {
 namespace {
@@ -58,7 +58,7 @@ RunningJob::RunningJob(const DiagramJob& job)
       column_finished(
           std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(job.columns))) {}
 
-bool compute_running_job(RunningJob& running, const DiagramRows& rows, std::stop_token stop) {
+bool compute_running_job(RunningJob& running, const RowBands& rows, std::stop_token stop) {
     DiagramResult& result = running.result;
     const std::int64_t step_limit = result.job.steps;
     // Each column is drawn by the worker that computed it as soon as it is done, and lets go of
@@ -79,7 +79,7 @@ bool compute_running_job(RunningJob& running, const DiagramRows& rows, std::stop
 
 std::optional<DiagramResult> compute_diagram_result(const DiagramJob& job, std::stop_token stop) {
     RunningJob running(job);
-    const DiagramRows rows(job.range.x_low, job.range.x_high, job.rows);
+    const RowBands rows(job.range.x_low, job.range.x_high, job.rows);
     if (!compute_running_job(running, rows, std::move(stop))) {
         return std::nullopt;
     }
@@ -133,7 +133,7 @@ void DiagramComputation::set_colour_by_period(bool coloured) {
 
 void DiagramComputation::start(const DiagramJob& job) {
     check_request(diagram_request(job));
-    DiagramRows rows(job.range.x_low, job.range.x_high, job.rows);  // throws for invalid rows
+    RowBands rows(job.range.x_low, job.range.x_high, job.rows);  // throws for invalid rows
     auto running = std::make_shared<RunningJob>(job);
     job_.start([running, rows = std::move(rows)](
                    std::stop_token stop) -> std::optional<std::shared_ptr<RunningJob>> {

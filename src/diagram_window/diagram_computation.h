@@ -24,7 +24,7 @@
 
 namespace cobweb {
 
-class DiagramRows;
+class RowBands;
 
 struct DiagramJob {
     DiagramRange range;
@@ -113,7 +113,7 @@ private:
 
 // The job's work from the calling thread, into `running`. False when `stop` is requested
 // first. Throws what the core throws.
-bool compute_running_job(RunningJob& running, const DiagramRows& rows, std::stop_token stop);
+bool compute_running_job(RunningJob& running, const RowBands& rows, std::stop_token stop);
 
 // The same for a job of its own: the picture and the slimmed columns, or nothing when stopped.
 std::optional<DiagramResult> compute_diagram_result(const DiagramJob& job, std::stop_token stop);

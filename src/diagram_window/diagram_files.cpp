@@ -3,13 +3,13 @@
 #include <QImage>
 #include <string>
 
-#include "diagram_window/column_text.h"
 #include "diagram_window/diagram_picture.h"
 #include "model/bar_scale.h"
 #include "orbit/diagram_image.h"
 #include "orbit/orbit_table.h"
 #include "orbit/period_colours.h"
 #include "output/png_file.h"
+#include "output/suggested_file_name.h"
 
 namespace cobweb {
 

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <functional>
+#include <string>
 
 #include "diagram_window/diagram_computation.h"
 #include "widgets/picture_actions.h"

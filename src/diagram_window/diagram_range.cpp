@@ -8,7 +8,7 @@
 #include "numeric/range_point.h"
 #include "orbit/column_rates.h"
 #include "orbit/diagram_image.h"
-#include "orbit/diagram_rows.h"
+#include "plot/row_bands.h"
 
 namespace cobweb {
 namespace {

@@ -10,8 +10,8 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
-#include "diagram_window/cascade_actions.h"
 #include "diagram_window/diagram_canvas.h"
+#include "diagram_window/diagram_cascade_actions.h"
 #include "diagram_window/diagram_files.h"
 #include "diagram_window/diagram_zoom.h"
 #include "diagram_window/lyapunov_strip.h"
@@ -80,7 +80,8 @@ OrbitDiagramWindow::OrbitDiagramWindow(ErrorReporter report, RateBarMover move_r
         [this] { cancel_computation(); }, report_);
     cancel_->setEnabled(false);
     show_picture();
-    add_help_action(*this, *canvas_, report_);
+    add_close_action(*this, report_);
+    add_help_action(*this, *canvas_, report_, QStringLiteral("The orbit diagram window"));
     update_text_line();
     resize_to_fit_screen(*this);
 }

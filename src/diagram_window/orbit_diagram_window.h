@@ -3,9 +3,10 @@
 //   start bar, rate bar (through the caller's callbacks), steps box, zoom (DiagramZoom: drag,
 //   wheel, Backspace, Home), resize
 //   -> request_diagram(): the range, start, steps and picture size as a DiagramJob
-//   -> DiagramComputation: compute_diagram and the picture on a worker thread; a newer job
-//      stops the older one, Esc or Cancel stops it and keeps the picture shown before; the
-//      new range's axes show at once and each column as it is done (WorkProgress ticks)
+//   -> DiagramComputation: compute_diagram_columns on a worker thread, each column drawn into
+//      the picture as soon as it is done; a newer job stops the older one, Esc or Cancel stops
+//      it and keeps the picture shown before; the new range's axes show at once and each
+//      column as it is done (WorkProgress ticks)
 //   -> show_result() on the event thread: canvas, exponent strip and text line show it.
 // The pointer and the keyboard cursor only read the result; a click or Enter hands a rate bar
 // position back to the caller, who moves the bar as the user would. The cascade's actions

@@ -31,11 +31,12 @@ HelpWindow* create_help_window(const QWidget& from) {
 
 }  // namespace
 
-QAction* add_help_action(QWidget& window, QWidget& menu_owner, const ErrorReporter& report) {
+QAction* add_help_action(QWidget& window, QWidget& menu_owner, const ErrorReporter& report,
+                         const QString& section) {
     add_menu_separator(menu_owner);
     return add_window_action(
         window, &menu_owner, {"help", QStringLiteral("Help"), QKeySequence(Qt::Key_F1)},
-        [&window] { show_help(window); }, report);
+        [&window, section] { show_help(window, section); }, report);
 }
 
 void keep_help_last(QWidget& menu_owner) {
@@ -50,8 +51,13 @@ void keep_help_last(QWidget& menu_owner) {
     }
 }
 
-HelpWindow& show_help(const QWidget& from) {
-    return program_wide<HelpWindowKeeper>().open([&from] { return create_help_window(from); });
+HelpWindow& show_help(const QWidget& from, const QString& section) {
+    HelpWindow& help =
+        program_wide<HelpWindowKeeper>().open([&from] { return create_help_window(from); });
+    if (!section.isEmpty()) {
+        help.show_section(section);
+    }
+    return help;
 }
 
 HelpWindow* open_help_window() {

@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-#include "time_series/palette_canvas.h"
+#include "plot/palette_canvas.h"
 #include "widgets/canvas_input.h"
 
 namespace cobweb {

@@ -4,14 +4,10 @@
 
 namespace cobweb {
 
-bool same_request(const TimeSeriesRequest& a, const TimeSeriesRequest& b) {
-    return a.rate == b.rate && a.start == b.start && a.steps == b.steps && a.offset == b.offset;
-}
-
 std::optional<SeriesResult> compute_series_result(const SeriesJob& job,
                                                   std::shared_ptr<const TimeSeries> known,
                                                   std::stop_token stop) {
-    if (!known || !same_request(known->request, job.request)) {
+    if (!known || !(known->request == job.request)) {
         std::optional<TimeSeries> series = compute_time_series(job.request, stop);
         if (!series) {
             return std::nullopt;

@@ -17,8 +17,6 @@
 
 namespace cobweb {
 
-bool same_request(const TimeSeriesRequest& a, const TimeSeriesRequest& b);
-
 struct SeriesJob {
     TimeSeriesRequest request;
     std::optional<StepRange> zoom;  // none: all steps (see shown_steps)
@@ -26,10 +24,7 @@ struct SeriesJob {
     int height = 1;
     NumberFormat format;
 
-    friend bool operator==(const SeriesJob& a, const SeriesJob& b) {
-        return same_request(a.request, b.request) && a.zoom == b.zoom && a.width == b.width &&
-               a.height == b.height && a.format == b.format;
-    }
+    friend bool operator==(const SeriesJob&, const SeriesJob&) = default;
 };
 
 struct SeriesResult {

@@ -3,21 +3,11 @@
 #include <QImage>
 
 #include "output/png_file.h"
+#include "output/suggested_file_name.h"
 #include "time_series/time_series_table.h"
 #include "time_series_window/series_picture.h"
-#include "time_series_window/step_text.h"
 
 namespace cobweb {
-
-std::string suggested_series_name(const TimeSeriesRequest& request, const std::string& extension) {
-    const NumberFormat point;
-    std::string name = "time-series-w" + shortest_text(request.rate, point) + "-x" +
-                       shortest_text(request.start, point) + "-n" + std::to_string(request.steps);
-    if (request.offset != 0) {
-        name += "-d" + shortest_text(request.offset, point);
-    }
-    return name + "." + extension;
-}
 
 PictureActions::Source series_picture_source(std::function<const SeriesResult*()> result) {
     const auto name = [](const SeriesResult& shown, const std::string& extension) {

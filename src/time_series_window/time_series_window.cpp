@@ -23,6 +23,7 @@
 #include "widgets/window_action.h"
 #include "widgets/window_icon.h"
 #include "widgets/work_progress.h"
+#include "widgets/zoom_actions.h"
 
 namespace cobweb {
 
@@ -54,7 +55,8 @@ TimeSeriesWindow::TimeSeriesWindow(ErrorReporter report, QWidget* parent)
         {"cancel_computation", QStringLiteral("Cancel"), QKeySequence(Qt::Key_Escape)},
         [this] { cancel_computation(); }, report_);
     cancel_->setEnabled(false);
-    add_help_action(*this, *canvas_, report_);
+    add_close_action(*this, report_);
+    add_help_action(*this, *canvas_, report_, QStringLiteral("The time series window"));
     show_state();
     resize_to_fit_screen(*this);
 }
@@ -126,16 +128,11 @@ SeriesCanvas* TimeSeriesWindow::make_canvas() {
 }
 
 void TimeSeriesWindow::add_zoom_actions() {
-    // Keys of the canvas: in the steps box, Home and Backspace edit the number.
-    zoom_back_ = add_window_action(
-        *canvas_, canvas_,
-        {"zoom_back", QStringLiteral("Zoom Back"), QKeySequence(Qt::Key_Backspace),
-         Qt::WidgetShortcut},
-        [this] { zoom_back(); }, report_);
-    all_steps_ = add_window_action(
-        *canvas_, canvas_,
-        {"all_steps", QStringLiteral("All Steps"), QKeySequence(Qt::Key_Home), Qt::WidgetShortcut},
+    const ZoomActions actions = cobweb::add_zoom_actions(
+        *canvas_, "all_steps", QStringLiteral("All Steps"), [this] { zoom_back(); },
         [this] { show_all_steps(); }, report_);
+    zoom_back_ = actions.back;
+    all_steps_ = actions.home;
 }
 
 void TimeSeriesWindow::set_rate_position(int position) {

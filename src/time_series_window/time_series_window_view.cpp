@@ -111,7 +111,7 @@ void TimeSeriesWindow::cancel_computation() {
         last_job_.reset();
     }
     show_state();
-    show_notice(QStringLiteral("Stopped: the picture shown before stays."));
+    show_notice(stopped_notice());
 }
 
 void TimeSeriesWindow::show_state() {

@@ -18,6 +18,8 @@
 #include "orbit/diagram.h"
 #include "orbit/orbit_table.h"
 #include "program_folder.h"
+#include "refusal_text.h"
+#include "support/diagram_columns.h"
 
 namespace cobweb {
 namespace {
@@ -195,9 +197,9 @@ TEST(OrbitDiagramOptions, RatesAndStartAreTheNearestDoubles) {
     for (const Case& c : cases) {
         const ParsedArguments parsed = parse_arguments(
             {"cobweb", "--orbit-diagram", "o.png", "--start", QString::fromStdString(c.start)});
-        ASSERT_EQ(parsed.kind, ParsedArguments::Kind::orbit_diagram)
-            << c.what << ": " << parsed.text.toStdString();
-        const double start = parsed.orbit_request.diagram.start;
+        const auto* request = std::get_if<OrbitDiagramRequest>(&parsed);
+        ASSERT_TRUE(request) << c.what << ": " << refusal_text(parsed);
+        const double start = request->diagram.start;
         EXPECT_EQ(hex(start), hex(c.expected)) << c.what;
         EXPECT_FALSE(std::signbit(start)) << c.what;
     }
@@ -205,9 +207,10 @@ TEST(OrbitDiagramOptions, RatesAndStartAreTheNearestDoubles) {
     const ParsedArguments rates =
         parse_arguments({"cobweb", "--orbit-diagram", "o.png", "--rates",
                          "0.1:2.9999999999999997779553950749686919152736663818359375"});
-    ASSERT_EQ(rates.kind, ParsedArguments::Kind::orbit_diagram) << rates.text.toStdString();
-    EXPECT_EQ(hex(rates.orbit_request.diagram.rate_low), hex(0x1.999999999999ap-4));
-    EXPECT_EQ(hex(rates.orbit_request.diagram.rate_high), hex(3.0));
+    const auto* rates_request = std::get_if<OrbitDiagramRequest>(&rates);
+    ASSERT_TRUE(rates_request) << refusal_text(rates);
+    EXPECT_EQ(hex(rates_request->diagram.rate_low), hex(0x1.999999999999ap-4));
+    EXPECT_EQ(hex(rates_request->diagram.rate_high), hex(3.0));
 }
 
 TEST(OrbitDiagramOptions, DefaultsAndBounds) {
@@ -232,9 +235,9 @@ TEST(OrbitDiagramOptions, DefaultsAndBounds) {
     for (const Case& c : cases) {
         const ParsedArguments parsed =
             parse_arguments(QStringList{"cobweb", "--orbit-diagram", "o.png"} + c.settings);
-        ASSERT_EQ(parsed.kind, ParsedArguments::Kind::orbit_diagram)
-            << c.what << ": " << parsed.text.toStdString();
-        const OrbitDiagramRequest& request = parsed.orbit_request;
+        ASSERT_TRUE(std::holds_alternative<OrbitDiagramRequest>(parsed))
+            << c.what << ": " << refusal_text(parsed);
+        const OrbitDiagramRequest& request = std::get<OrbitDiagramRequest>(parsed);
         EXPECT_EQ(hex(request.diagram.rate_low), hex(c.diagram.rate_low)) << c.what;
         EXPECT_EQ(hex(request.diagram.rate_high), hex(c.diagram.rate_high)) << c.what;
         EXPECT_EQ(hex(request.diagram.start), hex(c.diagram.start)) << c.what;
@@ -253,9 +256,9 @@ TEST(OrbitDiagramRun, WorkersGiveTheCoresDiagram) {
     request.diagram = {2.5, 3, 0.5, 3000, 37};
     request.height = 64;
     const std::vector<Orbit> orbits =
-        *compute_diagram(request.diagram, std::stop_token(), nullptr, 1);
+        *testing::kept_columns(request.diagram, std::stop_token(), nullptr, 1);
     const DiagramImage picture =
-        render_orbit_diagram(orbits, default_x_low, default_x_high, request.height);
+        testing::drawn_diagram(orbits, default_x_low, default_x_high, request.height);
     std::string table = orbit_table_header();
     for (const Orbit& orbit : orbits) {
         table += orbit_table_row(orbit);
@@ -327,7 +330,7 @@ TEST_F(OrbitDiagramCommandTest, PictureHasTheCoresPixelsAndTheTableGoesToStandar
     OrbitDiagramRequest request;
     request.diagram = {2.4, 3, 0.37, 1500, 96};
     request.height = 40;
-    const std::vector<Orbit> orbits = *compute_diagram(request.diagram, std::stop_token());
+    const std::vector<Orbit> orbits = *testing::kept_columns(request.diagram, std::stop_token());
     std::string table = orbit_table_header();
     for (const Orbit& orbit : orbits) {
         table += orbit_table_row(orbit);
@@ -335,7 +338,7 @@ TEST_F(OrbitDiagramCommandTest, PictureHasTheCoresPixelsAndTheTableGoesToStandar
     // The locale changes nothing: "." and no grouping.
     EXPECT_EQ(result.out.toStdString(), table);
     const DiagramImage expected =
-        render_orbit_diagram(orbits, default_x_low, default_x_high, request.height);
+        testing::drawn_diagram(orbits, default_x_low, default_x_high, request.height);
     const QImage picture(folder.filePath("o.png"));
     ASSERT_EQ(picture.size(), QSize(96, 40));
     int differing = 0;

@@ -13,8 +13,8 @@
 #include "diagram_fixture.h"
 #include "diagram_window/lyapunov_strip.h"
 #include "diagram_window/orbit_diagram_window.h"
-#include "widgets/steps_box.h"
 #include "orbit/diagram.h"
+#include "widgets/steps_box.h"
 
 namespace cobweb {
 namespace {

@@ -354,6 +354,9 @@ TEST_F(OrbitDiagramWindowTest, ANewRequestSupersedesTheOneBeingComputed) {
 TEST_F(OrbitDiagramWindowTest, LongWorkShowsProgress) {
     open_diagram();
     diagram()->resize(240, diagram()->height());
+    // Rates where nearly every orbit is chaotic, so that no column ends early on a repetition
+    // and a million steps take longer than the moment before progress shows, on any machine.
+    diagram()->zoom_to({2.6, 3, 0, 4.0 / 3.0});
     ASSERT_TRUE(wait_for_diagram(*diagram()));
     bar("sb_startx")->setValue(30);
     steps()->setValue(1'000'000);

@@ -23,9 +23,9 @@
 #include "menu_file_helpers.h"
 #include "model/plot_state.h"
 #include "output/png_file.h"
+#include "plot/pixel_font.h"
 #include "support/run_program.h"
 #include "text/number_text.h"
-#include "time_series/pixel_font.h"
 #include "time_series/time_series_image.h"
 #include "time_series/time_series_table.h"
 #include "time_series_window/rate_text.h"
@@ -478,8 +478,9 @@ TEST_F(TimeSeriesWindowTest, DistancesReadInOneFormWhateverTheirSize) {
     ASSERT_LT(small, result.series->last_step());
     const PixelRect area = result.picture.layout.series;
     const StepColumns columns(area, result.picture.steps);
-    static const QRegularExpression scientific(QStringLiteral("\|x_n - x'_n\| = \d\.\d{16}e-\d\d$"),
-                                               QRegularExpression::MultilineOption);
+    static const QRegularExpression scientific(
+        QStringLiteral(R"(\|x_n - x'_n\| = \d\.\d{16}e-\d\d$)"),
+        QRegularExpression::MultilineOption);
     for (const std::int64_t step : {tiny, small}) {
         QTest::mouseMove(series_canvas(), canvas_point(columns.column_of(step), area.top + 5));
         ASSERT_TRUE(window->text_line().contains(QStringLiteral("n = %1:").arg(step)));
