@@ -161,11 +161,7 @@ int time_series_into_files(const TimeSeriesCommand& command) {
 
 }  // namespace
 
-int run_command_line(int argc, char* argv[]) {
-    // The non-graphical application object: nothing here may need a display.
-    const QCoreApplication application(argc, argv);
-    QCoreApplication::setApplicationVersion(QString::fromLatin1(program_version));
-    const ParsedArguments parsed = parse_arguments(QCoreApplication::arguments());
+int run_parsed_arguments(const ParsedArguments& parsed) {
     switch (parsed.kind) {
         case ParsedArguments::Kind::help:
             return print_answer(parsed.text, "help");
@@ -186,6 +182,13 @@ int run_command_line(int argc, char* argv[]) {
             break;
     }
     return plot_into_files(parsed.request);
+}
+
+int run_command_line(int argc, char* argv[]) {
+    // The non-graphical application object: nothing here may need a display.
+    const QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(program_version));
+    return run_parsed_arguments(parse_arguments(QCoreApplication::arguments()));
 }
 
 }  // namespace cobweb

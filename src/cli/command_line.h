@@ -13,8 +13,14 @@
 // 128 + the signal's number when SIGINT, SIGTERM or SIGHUP stopped an orbit diagram, which
 // writes nothing either (130 for Ctrl+C).
 
+#include "cli/command_line_options.h"
+
 namespace cobweb {
 
 int run_command_line(int argc, char* argv[]);
+
+// What run_command_line() does once the arguments are read, inside the application object
+// that it creates: the answer, the message or the run, and the exit status.
+int run_parsed_arguments(const ParsedArguments& parsed);
 
 }  // namespace cobweb
