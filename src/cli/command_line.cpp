@@ -162,26 +162,28 @@ int time_series_into_files(const TimeSeriesCommand& command) {
 }  // namespace
 
 int run_parsed_arguments(const ParsedArguments& parsed) {
-    switch (parsed.kind) {
-        case ParsedArguments::Kind::help:
-            return print_answer(parsed.text, "help");
-        case ParsedArguments::Kind::version:
-            return print_answer(QCoreApplication::applicationName() + u' ' +
-                                    QCoreApplication::applicationVersion() + u'\n',
-                                "version");
-        case ParsedArguments::Kind::refused:
-            print_error(parsed.text);
-            return 2;
-        case ParsedArguments::Kind::orbit_diagram:
-            return orbit_diagram_into_files(parsed.orbit_request);
-        case ParsedArguments::Kind::cascade:
-            return cascade_into_file(parsed.cascade_request);
-        case ParsedArguments::Kind::time_series:
-            return time_series_into_files(parsed.time_series_command);
-        case ParsedArguments::Kind::plot:
-            break;
+    if (const auto* help = std::get_if<HelpRequest>(&parsed)) {
+        return print_answer(help->text, "help");
     }
-    return plot_into_files(parsed.request);
+    if (std::holds_alternative<VersionRequest>(parsed)) {
+        return print_answer(QCoreApplication::applicationName() + u' ' +
+                                QCoreApplication::applicationVersion() + u'\n',
+                            "version");
+    }
+    if (const auto* refusal = std::get_if<Refusal>(&parsed)) {
+        print_error(refusal->text);
+        return 2;
+    }
+    if (const auto* orbit_request = std::get_if<OrbitDiagramRequest>(&parsed)) {
+        return orbit_diagram_into_files(*orbit_request);
+    }
+    if (const auto* cascade_request = std::get_if<CascadeRequest>(&parsed)) {
+        return cascade_into_file(*cascade_request);
+    }
+    if (const auto* time_series_command = std::get_if<TimeSeriesCommand>(&parsed)) {
+        return time_series_into_files(*time_series_command);
+    }
+    return plot_into_files(std::get<PlotRequest>(parsed));
 }
 
 int run_command_line(int argc, char* argv[]) {

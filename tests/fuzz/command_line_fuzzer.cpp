@@ -1,12 +1,12 @@
 // Whatever a user types: any byte string, cut into arguments at its NUL bytes, goes through the
-// option parser (the cobweb's, the orbit diagram's, the time series' and the cascade's options)
-// and, argument by argument, through the decimal reader of both bars and the reader of
-// decimals with an exponent. Each must answer with a result or a message, write no file, and
-// never crash, hang or trip a sanitizer. What the arguments ask for is then run as the program
-// runs it, when it is small (a few milliseconds) and writes only into the scratch folder: the
-// computations and the writing of the files are fuzzed too. A run writes exactly the files it
-// was asked for, or none when it ends with status 2. A wrong answer stops the run like a
-// crash, with what was wrong.
+// option parser (the cobweb's, the orbit diagram's, the time series' and the cascade's options),
+// through the page's reader of the same options for every view, and, argument by argument, through
+// the decimal reader of both bars and the reader of decimals with an exponent. Each must answer
+// with a result or a message, write no file, and never crash, hang or trip a sanitizer. What the
+// arguments ask for is then run as the program runs it, when it is small (a few milliseconds) and
+// writes only into the scratch folder: the computations and the writing of the files are fuzzed
+// too. A run writes exactly the files it was asked for, or none when it ends with status 2. A
+// wrong answer stops the run like a crash, with what was wrong.
 
 #include <fcntl.h>
 #include <sanitizer/common_interface_defs.h>
@@ -23,13 +23,15 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
-#include "cli/bar_value.h"
 #include "cli/command_line.h"
 #include "cli/command_line_options.h"
-#include "cli/decimal_number.h"
 #include "model/iterate_curve.h"
 #include "model/plot_state.h"
+#include "settings/bar_value.h"
+#include "settings/decimal_number.h"
+#include "settings/view_settings.h"
 
 namespace cobweb {
 namespace {
@@ -98,12 +100,12 @@ std::string position_decimal(int position, const BarScale& scale) {
 // A position is only given for a text that is exactly the value it shows: digits with at
 // most one point, an optional sign, and the sign '-' only on zero.
 void check_bar(const QString& text, const BarOption& bar) {
-    const BarPosition result = bar_position(text, bar);
-    require(result.position.has_value() != !result.error.isEmpty(),
+    const BarPosition result = bar_position(text.toStdString(), bar);
+    require(result.position.has_value() != !result.error.empty(),
             "a position or a message, never both or neither", text);
     if (!result.position) {
-        require(result.error.startsWith(QString::fromLatin1(bar.option) + u' '),
-                "the message names its option", result.error);
+        require(result.error.starts_with(std::string(bar.option) + ' '),
+                "the message names its option", QString::fromStdString(result.error));
         return;
     }
     require(*result.position >= 0 && *result.position <= bar.scale.max_position,
@@ -151,8 +153,9 @@ void check_time_series(const TimeSeriesCommand& command, const QString& shown) {
 // A plain decimal reads the same with or without the exponent's reader, and a number read in
 // the scientific form is either held at the reach or has a nearest double.
 void check_scientific(const QString& text) {
-    const std::optional<DecimalNumber> plain = read_decimal(text);
-    const std::optional<DecimalNumber> scientific = read_scientific_decimal(text);
+    const std::string bytes = text.toStdString();
+    const std::optional<DecimalNumber> plain = read_decimal(bytes);
+    const std::optional<DecimalNumber> scientific = read_scientific_decimal(bytes);
     if (plain) {
         require(scientific && scientific->negative == plain->negative &&
                     scientific->whole == plain->whole && scientific->fraction == plain->fraction,
@@ -163,72 +166,82 @@ void check_scientific(const QString& text) {
     }
 }
 
+void check_plot(const PlotRequest& request, const QString& shown) {
+    require(request.rate_position >= 0 && request.rate_position <= rate_bar_scale.max_position,
+            "the rate lies on its bar", shown);
+    require(!request.start_position || (*request.start_position >= 0 &&
+                                        *request.start_position <= start_bar_scale.max_position),
+            "the start lies on its bar", shown);
+    require(!request.picture_path.isEmpty() || !request.history_path.isEmpty(),
+            "a plot writes something", shown);
+    require(request.picture_path != QStringLiteral("-"),
+            "the picture never goes to standard output", shown);
+    require(!request.iterations || (*request.iterations >= iterate_curve_min &&
+                                    *request.iterations <= iterate_curve_max),
+            "the iterate curve's count lies in its bounds", shown);
+    require(!request.iterations || !request.picture_path.isEmpty(),
+            "an iterate curve goes into a picture", shown);
+}
+
+void check_orbit_diagram(const OrbitDiagramRequest& request, const QString& shown) {
+    const DiagramRequest& diagram = request.diagram;
+    require(0 <= diagram.rate_low && diagram.rate_low < diagram.rate_high &&
+                diagram.rate_high <= orbit_rates_max,
+            "the rates lie in 0..3, the first below the second", shown);
+    require(0 <= diagram.start && diagram.start <= orbit_start_max, "the start lies in 0..2",
+            shown);
+    require(diagram.steps >= diagram_steps_min && diagram.steps <= diagram_steps_max,
+            "the step limit lies in its bounds", shown);
+    require(diagram.columns >= orbit_size_min && diagram.columns <= orbit_size_max &&
+                request.height >= orbit_size_min && request.height <= orbit_size_max,
+            "the size lies in its bounds", shown);
+    require(!request.picture_path.isEmpty() && request.picture_path != QStringLiteral("-"),
+            "the diagram is written to a file", shown);
+    require(request.table_path != request.picture_path, "the table does not overwrite the picture",
+            shown);
+}
+
 void check_parsed(const ParsedArguments& parsed, const QStringList& arguments) {
     const QString shown = arguments.join(u' ');
-    switch (parsed.kind) {
-        case ParsedArguments::Kind::refused:
-            require(!parsed.text.isEmpty(), "a refusal says why", shown);
-            break;
-        case ParsedArguments::Kind::help:
-            require(!parsed.text.isEmpty(), "help has a text", shown);
-            break;
-        case ParsedArguments::Kind::version:
-            break;
-        case ParsedArguments::Kind::plot: {
-            const PlotRequest& request = parsed.request;
-            require(
-                request.rate_position >= 0 && request.rate_position <= rate_bar_scale.max_position,
-                "the rate lies on its bar", shown);
-            require(!request.start_position ||
-                        (*request.start_position >= 0 &&
-                         *request.start_position <= start_bar_scale.max_position),
-                    "the start lies on its bar", shown);
-            require(!request.picture_path.isEmpty() || !request.history_path.isEmpty(),
-                    "a plot writes something", shown);
-            require(request.picture_path != QStringLiteral("-"),
-                    "the picture never goes to standard output", shown);
-            require(!request.iterations || (*request.iterations >= iterate_curve_min &&
-                                            *request.iterations <= iterate_curve_max),
-                    "the iterate curve's count lies in its bounds", shown);
-            require(!request.iterations || !request.picture_path.isEmpty(),
-                    "an iterate curve goes into a picture", shown);
-            break;
+    if (const auto* refusal = std::get_if<Refusal>(&parsed)) {
+        require(!refusal->text.isEmpty(), "a refusal says why", shown);
+    } else if (const auto* help = std::get_if<HelpRequest>(&parsed)) {
+        require(!help->text.isEmpty(), "help has a text", shown);
+    } else if (const auto* plot = std::get_if<PlotRequest>(&parsed)) {
+        check_plot(*plot, shown);
+    } else if (const auto* orbit_diagram = std::get_if<OrbitDiagramRequest>(&parsed)) {
+        check_orbit_diagram(*orbit_diagram, shown);
+    } else if (const auto* cascade = std::get_if<CascadeRequest>(&parsed)) {
+        require(cascade->depth >= cascade_depth_min && cascade->depth <= cascade_depth_max,
+                "the depth lies in its bounds", shown);
+        require(arguments.contains(QStringLiteral("--cascade")),
+                "only --cascade asks for the cascade", shown);
+    } else if (const auto* time_series = std::get_if<TimeSeriesCommand>(&parsed)) {
+        check_time_series(*time_series, shown);
+    }
+}
+
+// The arguments after the program's name taken two by two as a name (without its leading "--")
+// and a value, as the page reads its link: for every view, settings or a message, never both.
+void check_view_settings(const QStringList& arguments) {
+    std::vector<OptionText> options;
+    for (qsizetype i = 1; i + 1 < arguments.size(); i += 2) {
+        QString name = arguments[i];
+        if (name.startsWith(QStringLiteral("--"))) {
+            name.remove(0, 2);
         }
-        case ParsedArguments::Kind::orbit_diagram: {
-            const OrbitDiagramRequest& request = parsed.orbit_request;
-            const DiagramRequest& diagram = request.diagram;
-            require(0 <= diagram.rate_low && diagram.rate_low < diagram.rate_high &&
-                        diagram.rate_high <= orbit_rates_max,
-                    "the rates lie in 0..3, the first below the second", shown);
-            require(0 <= diagram.start && diagram.start <= orbit_start_max,
-                    "the start lies in 0..2", shown);
-            require(diagram.steps >= diagram_steps_min && diagram.steps <= diagram_steps_max,
-                    "the step limit lies in its bounds", shown);
-            require(diagram.columns >= orbit_size_min && diagram.columns <= orbit_size_max &&
-                        request.height >= orbit_size_min && request.height <= orbit_size_max,
-                    "the size lies in its bounds", shown);
-            require(!request.picture_path.isEmpty() && request.picture_path != QStringLiteral("-"),
-                    "the diagram is written to a file", shown);
-            require(request.table_path != request.picture_path,
-                    "the table does not overwrite the picture", shown);
-            break;
-        }
-        case ParsedArguments::Kind::cascade: {
-            const CascadeRequest& request = parsed.cascade_request;
-            require(request.depth >= cascade_depth_min && request.depth <= cascade_depth_max,
-                    "the depth lies in its bounds", shown);
-            require(arguments.contains(QStringLiteral("--cascade")),
-                    "only --cascade asks for the cascade", shown);
-            break;
-        }
-        case ParsedArguments::Kind::time_series:
-            check_time_series(parsed.time_series_command, shown);
-            break;
+        options.push_back({name.toStdString(), arguments[i + 1].toStdString()});
+    }
+    for (const View view : {View::plot, View::orbit_diagram, View::time_series, View::cascade}) {
+        const SettingsReading reading = read_view_settings(view, options);
+        require(reading.settings.has_value() != !reading.error.empty(),
+                "the page's reader gives settings or a message", arguments.join(u' '));
     }
 }
 
 void parse(const QStringList& arguments, const ParsedArguments& parsed) {
     check_parsed(parsed, arguments);
+    check_view_settings(arguments);
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         check_bar(arguments[i], rate_bar);
         check_bar(arguments[i], start_bar);
@@ -239,22 +252,14 @@ void parse(const QStringList& arguments, const ParsedArguments& parsed) {
 // The files a run was asked to write: the requested paths but standard output.
 QStringList requested_files(const ParsedArguments& parsed) {
     QStringList paths;
-    switch (parsed.kind) {
-        case ParsedArguments::Kind::plot:
-            paths = {parsed.request.picture_path, parsed.request.history_path};
-            break;
-        case ParsedArguments::Kind::orbit_diagram:
-            paths = {parsed.orbit_request.picture_path, parsed.orbit_request.table_path};
-            break;
-        case ParsedArguments::Kind::time_series:
-            paths = {parsed.time_series_command.picture_path,
-                     parsed.time_series_command.table_path};
-            break;
-        case ParsedArguments::Kind::cascade:
-            paths = {parsed.cascade_request.table_path};
-            break;
-        default:
-            break;
+    if (const auto* plot = std::get_if<PlotRequest>(&parsed)) {
+        paths = {plot->picture_path, plot->history_path};
+    } else if (const auto* orbit_diagram = std::get_if<OrbitDiagramRequest>(&parsed)) {
+        paths = {orbit_diagram->picture_path, orbit_diagram->table_path};
+    } else if (const auto* time_series = std::get_if<TimeSeriesCommand>(&parsed)) {
+        paths = {time_series->picture_path, time_series->table_path};
+    } else if (const auto* cascade = std::get_if<CascadeRequest>(&parsed)) {
+        paths = {cascade->table_path};
     }
     paths.removeIf([](const QString& path) { return path.isEmpty() || path == u"-"; });
     return paths;
@@ -262,23 +267,20 @@ QStringList requested_files(const ParsedArguments& parsed) {
 
 // A run of a few milliseconds: the cobweb always is; the others within bounds on their work.
 bool small_run(const ParsedArguments& parsed) {
-    switch (parsed.kind) {
-        case ParsedArguments::Kind::plot:
-            return true;
-        case ParsedArguments::Kind::orbit_diagram: {
-            const OrbitDiagramRequest& request = parsed.orbit_request;
-            const std::int64_t columns = request.diagram.columns;
-            return columns * request.diagram.steps <= 20'000 && columns * request.height <= 4096;
-        }
-        case ParsedArguments::Kind::time_series: {
-            const TimeSeriesCommand& command = parsed.time_series_command;
-            return command.series.steps <= 2000 && command.width * command.height <= 40'000;
-        }
-        case ParsedArguments::Kind::cascade:
-            return parsed.cascade_request.depth <= 6;
-        default:
-            return false;
+    if (std::holds_alternative<PlotRequest>(parsed)) {
+        return true;
     }
+    if (const auto* request = std::get_if<OrbitDiagramRequest>(&parsed)) {
+        const std::int64_t columns = request->diagram.columns;
+        return columns * request->diagram.steps <= 20'000 && columns * request->height <= 4096;
+    }
+    if (const auto* command = std::get_if<TimeSeriesCommand>(&parsed)) {
+        return command->series.steps <= 2000 && command->width * command->height <= 40'000;
+    }
+    if (const auto* cascade = std::get_if<CascadeRequest>(&parsed)) {
+        return cascade->depth <= 6;
+    }
+    return false;
 }
 
 // Plain names stay in the scratch folder; a path could reach any file of the machine.

@@ -1,4 +1,4 @@
-#include "cli/decimal_number.h"
+#include "settings/decimal_number.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,22 +8,12 @@
 namespace cobweb {
 namespace {
 
-bool all_digits(QStringView text) {
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9') {
-            return false;
-        }
-    }
-    return true;
+bool all_digits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::string latin1(QStringView digits) {
-    std::string text;
-    text.reserve(static_cast<std::size_t>(digits.size()));
-    for (const QChar c : digits) {
-        text.push_back(static_cast<char>(c.unicode()));
-    }
-    return text;
+bool starts_with_sign(std::string_view text) {
+    return !text.empty() && (text.front() == '-' || text.front() == '+');
 }
 
 // Positive magnitude order of two numbers given as digits without leading or trailing zeros.
@@ -42,21 +32,24 @@ int compare_magnitudes(const DecimalNumber& a, const DecimalNumber& b) {
 
 // The exponent's digits with an optional sign, or nothing; beyond a million either way it is
 // held at a million, far past any reach.
-std::optional<std::int64_t> read_exponent(QStringView text) {
+std::optional<std::int64_t> read_exponent(std::string_view text) {
     bool negative = false;
-    if (text.startsWith(u'-') || text.startsWith(u'+')) {
-        negative = text.front() == u'-';
-        text = text.mid(1);
+    if (starts_with_sign(text)) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
     }
-    if (text.isEmpty() || !all_digits(text)) {
+    if (text.empty() || !all_digits(text)) {
         return std::nullopt;
     }
-    while (text.size() > 1 && text.front() == u'0') {
-        text = text.mid(1);
+    while (text.size() > 1 && text.front() == '0') {
+        text.remove_prefix(1);
     }
     constexpr std::int64_t held = 1'000'000;
-    const std::int64_t magnitude =
-        text.size() > 7 ? held : std::min<std::int64_t>(text.toLongLong(), held);
+    std::int64_t digits = held;
+    if (text.size() <= 7) {
+        std::from_chars(text.data(), text.data() + text.size(), digits);
+    }
+    const std::int64_t magnitude = std::min(digits, held);
     return negative ? -magnitude : magnitude;
 }
 
@@ -87,44 +80,62 @@ DecimalNumber shifted(const DecimalNumber& number, std::int64_t exponent) {
 
 }  // namespace
 
-std::optional<DecimalNumber> read_scientific_decimal(QStringView text) {
-    const qsizetype mark = std::max(text.indexOf(u'e'), text.indexOf(u'E'));
-    if (mark < 0) {
+std::optional<DecimalNumber> read_scientific_decimal(std::string_view text) {
+    // The later of the first "e" and the first "E", so that a text holding both is refused.
+    const std::size_t lower = text.find('e');
+    const std::size_t upper = text.find('E');
+    const std::size_t mark = lower == std::string_view::npos   ? upper
+                             : upper == std::string_view::npos ? lower
+                                                               : std::max(lower, upper);
+    if (mark == std::string_view::npos) {
         return read_decimal(text);
     }
-    const std::optional<DecimalNumber> number = read_decimal(text.left(mark));
-    const std::optional<std::int64_t> exponent = read_exponent(text.mid(mark + 1));
+    const std::optional<DecimalNumber> number = read_decimal(text.substr(0, mark));
+    const std::optional<std::int64_t> exponent = read_exponent(text.substr(mark + 1));
     if (!number || !exponent) {
         return std::nullopt;
     }
     return number->is_zero() ? number : shifted(*number, *exponent);
 }
 
-std::optional<DecimalNumber> read_decimal(QStringView text) {
+std::optional<DecimalNumber> read_decimal(std::string_view text) {
     DecimalNumber number;
-    if (text.startsWith(u'-') || text.startsWith(u'+')) {
-        number.negative = text.front() == u'-';
-        text = text.mid(1);
+    if (starts_with_sign(text)) {
+        number.negative = text.front() == '-';
+        text.remove_prefix(1);
     }
-    const qsizetype point = text.indexOf(u'.');
-    QStringView whole = point < 0 ? text : text.left(point);
-    QStringView fraction = point < 0 ? QStringView() : text.mid(point + 1);
+    const std::size_t point = text.find('.');
+    std::string_view whole = text.substr(0, point);
+    std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
     if (whole.size() + fraction.size() == 0 || !all_digits(whole) || !all_digits(fraction)) {
         return std::nullopt;
     }
-    while (!whole.isEmpty() && whole.front() == u'0') {
-        whole = whole.mid(1);
+    while (!whole.empty() && whole.front() == '0') {
+        whole.remove_prefix(1);
     }
-    while (!fraction.isEmpty() && fraction.back() == u'0') {
-        fraction.chop(1);
+    while (!fraction.empty() && fraction.back() == '0') {
+        fraction.remove_suffix(1);
     }
-    number.whole = latin1(whole);
-    number.fraction = latin1(fraction);
+    number.whole = whole;
+    number.fraction = fraction;
     return number;
 }
 
-QString decimal_point_hint(QStringView text) {
-    return text.contains(u',') ? QStringLiteral(" (write the decimal point as \".\")") : QString();
+std::string decimal_point_hint(std::string_view text) {
+    return text.find(',') != std::string_view::npos ? " (write the decimal point as \".\")" : "";
+}
+
+DecimalNumber whole_number(long long value) {
+    DecimalNumber number;
+    number.negative = value < 0;
+    // Through unsigned, so that the most negative value has a magnitude too.
+    const unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
+                                                   : static_cast<unsigned long long>(value);
+    if (magnitude != 0) {
+        number.whole = std::to_string(magnitude);
+    }
+    return number;
 }
 
 int compare(const DecimalNumber& a, const DecimalNumber& b) {
