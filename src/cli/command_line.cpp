@@ -55,6 +55,16 @@ int stopped_run(const InterruptWatch& interrupt) {
     return 128 + interrupt.signal_number();
 }
 
+// A run whose outputs were not written: stopped by a signal before they replaced their
+// targets, or failed with the reason.
+int unwritten_run(const QString& error, const InterruptWatch& interrupt) {
+    if (interrupt.signal_number() != 0) {
+        return stopped_run(interrupt);
+    }
+    print_error(error);
+    return 2;
+}
+
 int plot_into_files(const PlotRequest& request) {
     RunOutputs outputs({"--picture", request.picture_path}, {"--history", request.history_path},
                        "history");
@@ -82,7 +92,7 @@ int orbit_diagram_into_files(const OrbitDiagramRequest& request) {
     // so that a second signal cannot end the process before they are dropped.
     const InterruptWatch interrupt;
     RunOutputs outputs({"--orbit-diagram", request.picture_path}, {"--table", request.table_path},
-                       "table");
+                       "table", interrupt.token());
     if (std::optional<QString> error = outputs.open()) {
         print_error(*error);
         return 2;
@@ -96,8 +106,7 @@ int orbit_diagram_into_files(const OrbitDiagramRequest& request) {
                                          run->picture.pixels.data(), diagram_palette());
     if (std::optional<QString> error =
             outputs.write(picture, QByteArray::fromStdString(run->table))) {
-        print_error(*error);
-        return 2;
+        return unwritten_run(*error, interrupt);
     }
     return 0;
 }
@@ -106,7 +115,8 @@ int orbit_diagram_into_files(const OrbitDiagramRequest& request) {
 int cascade_into_file(const CascadeRequest& request) {
     const InterruptWatch interrupt;
     const bool readable = request.table_path.isEmpty();
-    RunOutputs outputs({}, {"--table", readable ? standard_output : request.table_path}, "table");
+    RunOutputs outputs({}, {"--table", readable ? standard_output : request.table_path}, "table",
+                       interrupt.token());
     if (std::optional<QString> error = outputs.open()) {
         print_error(*error);
         return 2;
@@ -117,8 +127,7 @@ int cascade_into_file(const CascadeRequest& request) {
     }
     const std::string text = readable ? cascade_text(*cascade) : cascade_table(*cascade);
     if (std::optional<QString> error = outputs.write({}, QByteArray::fromStdString(text))) {
-        print_error(*error);
-        return 2;
+        return unwritten_run(*error, interrupt);
     }
     // The arithmetic could not reach the depth asked for: the rates found are written.
     if (!cascade->stop_reason.empty()) {
@@ -133,7 +142,7 @@ int time_series_into_files(const TimeSeriesCommand& command) {
     // the orbit diagram's, with the opened files dropped.
     const InterruptWatch interrupt;
     RunOutputs outputs({"--time-series", command.picture_path}, {"--table", command.table_path},
-                       "table");
+                       "table", interrupt.token());
     if (std::optional<QString> error = outputs.open()) {
         print_error(*error);
         return 2;
@@ -153,8 +162,7 @@ int time_series_into_files(const TimeSeriesCommand& command) {
         return stopped_run(interrupt);
     }
     if (std::optional<QString> error = outputs.write(png, table)) {
-        print_error(*error);
-        return 2;
+        return unwritten_run(*error, interrupt);
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "cli/run_outputs.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "output/file_target.h"
 
@@ -8,6 +9,7 @@ namespace cobweb {
 namespace {
 
 const QString standard_output = QStringLiteral("-");
+const QString stopped = QStringLiteral("Stopped; nothing was written");
 
 }  // namespace
 
@@ -17,8 +19,12 @@ bool print(std::FILE* stream, const QByteArray& bytes) {
            std::fflush(stream) == 0;
 }
 
-RunOutputs::RunOutputs(const NamedOutput& picture, const NamedOutput& text, const char* text_name)
-    : picture_request_(picture), text_request_(text), text_name_(QString::fromLatin1(text_name)) {
+RunOutputs::RunOutputs(const NamedOutput& picture, const NamedOutput& text, const char* text_name,
+                       std::stop_token stop)
+    : picture_request_(picture),
+      text_request_(text),
+      text_name_(QString::fromLatin1(text_name)),
+      stop_(std::move(stop)) {
     if (!picture.path.isEmpty()) {
         picture_.emplace(picture.path);
     }
@@ -59,8 +65,16 @@ std::optional<QString> RunOutputs::write(const QByteArray& picture, const QByteA
             return error;
         }
     }
+    // Writing a large table may take a while, and a signal in it still means "write nothing":
+    // looked at before the text goes out and again before the first rename.
+    if (stop_.stop_requested()) {
+        return stopped;
+    }
     if (text_to_standard_output_ && !print(stdout, text)) {
         return QStringLiteral("Cannot write the %1 to standard output").arg(text_name_);
+    }
+    if (stop_.stop_requested()) {
+        return stopped;
     }
     for (std::optional<OutputFile>* file : {&picture_, &text_}) {
         if (*file) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdio>
 #include <optional>
+#include <stop_token>
 
 #include "output/output_file.h"
 
@@ -22,11 +23,13 @@ struct NamedOutput {
 // their temporaries and the text printed to standard output before either replaces its
 // target, so that any failure up to there leaves every existing file as it was and no new
 // one. Only the renames are left then, which need no space; should the machine stop between
-// the two, the first stays replaced.
+// the two, the first stays replaced. A stop requested on `stop` (a signal) up to the renames
+// counts as such a failure: the user asked for nothing to be written.
 class RunOutputs {
 public:
     // `text_name` says what the text is, for the message when standard output fails.
-    RunOutputs(const NamedOutput& picture, const NamedOutput& text, const char* text_name);
+    RunOutputs(const NamedOutput& picture, const NamedOutput& text, const char* text_name,
+               std::stop_token stop = {});
 
     // Refuses two outputs that end at one file (through a link, even a dangling one), then
     // opens the files.
@@ -40,6 +43,7 @@ private:
     std::optional<OutputFile> picture_;
     std::optional<OutputFile> text_;
     bool text_to_standard_output_ = false;
+    std::stop_token stop_;
 };
 
 // The bytes on `stream`, flushed: whether all of them got there.

@@ -249,6 +249,36 @@ TEST_F(OneResultTest, SignalsIgnoredAtStartStayIgnored) {
     }
 }
 
+// A signal that comes while the text goes to standard output, after the computation: the
+// files have not replaced their targets yet, so the run still ends as stopped, with no file.
+// The text is far larger than a pipe holds, so the program waits in its printing until the
+// test reads on.
+TEST_F(OneResultTest, SignalWhileTheTextIsPrintedWritesNothing) {
+    const QStringList runs[] = {
+        {"--time-series", "s.png", "--rate", "2.9", "--start", "0.5", "--steps", "1000000",
+         "--table", "-"},
+        {"--orbit-diagram", "o.png", "--rates", "2.9:3", "--steps", "4000", "--size", "8000x16",
+         "--table", "-"},
+    };
+    for (const QStringList& arguments : runs) {
+        const std::string what = arguments.front().toStdString();
+        QProcess program;
+        program.setWorkingDirectory(folder.path());
+        program.start(QStringLiteral(COBWEB_EXECUTABLE), arguments);
+        ASSERT_TRUE(program.waitForReadyRead(60'000)) << what;
+        kill(static_cast<pid_t>(program.processId()), SIGTERM);
+        // Waiting reads on, so the program can print the rest.
+        ASSERT_TRUE(program.waitForFinished(60'000)) << what;
+        EXPECT_GT(program.readAllStandardOutput().size(), 1 << 18)
+            << what << ": the text outgrows the pipe";
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << what;
+        EXPECT_EQ(program.exitCode(), 128 + SIGTERM) << what;
+        EXPECT_EQ(program.readAllStandardError(), "Stopped; nothing was written\n") << what;
+        EXPECT_TRUE(written_files().isEmpty()) << what;
+        clear();
+    }
+}
+
 // The CPUs this process may run on, as the system lists them.
 std::vector<int> allowed_cpus() {
     cpu_set_t set;
