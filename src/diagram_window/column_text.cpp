@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#include "model/bar_scale.h"
 #include "orbit/orbit_description.h"
-#include "output/suggested_file_name.h"
 #include "text/number_text.h"
 #include "text/round_trip_text.h"
 
@@ -38,14 +36,6 @@ std::string values_text(const Orbit& orbit, const NumberFormat& format) {
 
 }  // namespace
 
-std::string round_trip_text(double value, const NumberFormat& format) {
-    std::string text = round_trip_text(value);
-    if (const std::size_t point = text.find('.'); point != std::string::npos) {
-        text.replace(point, 1, format.decimal_separator);
-    }
-    return text;
-}
-
 std::string column_text(const Orbit& orbit, std::int64_t steps, const NumberFormat& format) {
     std::string text =
         "w = " + round_trip_text(orbit.w, format) + ": " + describe_orbit(orbit, steps, format);
@@ -67,17 +57,6 @@ std::string flat_start_note(double x0, const NumberFormat& format) {
     const std::string value = fixed_text(x0, 4, 0, format);
     return "From x0 = " + value + " every rate stays at " + value +
            ", so the diagram is a single flat line; move the start bar to change it.";
-}
-
-std::string suggested_diagram_name(double rate_low, double rate_high, int start_position,
-                                   const std::string& extension) {
-    const NumberFormat point;
-    return "orbit-diagram-w" + round_trip_text(rate_low, point) + "-" +
-           round_trip_text(rate_high, point) + "-x" +
-           position_text(start_position, start_bar_scale.positions_per_unit,
-                         start_bar_scale.decimals)
-               .toStdString() +
-           "." + extension;
 }
 
 }  // namespace cobweb

@@ -8,7 +8,7 @@
 #include "numeric/range_point.h"
 #include "orbit/column_rates.h"
 #include "orbit/diagram_image.h"
-#include "orbit/diagram_rows.h"
+#include "plot/row_bands.h"
 
 namespace cobweb {
 namespace {
@@ -99,20 +99,6 @@ std::optional<int> column_at_rate(const DiagramRange& range, int columns, double
     }
     const double fraction = (w - range.rate_low) / (range.rate_high - range.rate_low);
     return std::clamp(static_cast<int>(fraction * columns), 0, columns - 1);
-}
-
-void ZoomHistory::zoom_to(const DiagramRange& range) {
-    earlier_.push_back(current_);
-    current_ = range;
-}
-
-bool ZoomHistory::go_back() {
-    if (earlier_.empty()) {
-        return false;
-    }
-    current_ = earlier_.back();
-    earlier_.pop_back();
-    return true;
 }
 
 int nearest_rate_position(double w) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "widgets/view_history.h"
+
 namespace cobweb {
 
 // The rates the columns span and the values the rows span.
@@ -50,22 +52,10 @@ std::optional<int> column_at_rate(const DiagramRange& range, int columns, double
 
 // The ranges the user zoomed through, the current one last: Backspace goes back one, Home
 // goes to the whole map as one more step that Backspace undoes.
-class ZoomHistory {
+class ZoomHistory : public ViewHistory<DiagramRange> {
 public:
-    const DiagramRange& current() const { return current_; }
-    bool can_go_back() const { return !earlier_.empty(); }
-    bool at_whole_map() const { return current_ == whole_map(); }
-
-    // A new step: the current range is remembered, `range` becomes current.
-    void zoom_to(const DiagramRange& range);
-    // The current range changes without a new step, as when one turn of the wheel goes on.
-    void replace_current(const DiagramRange& range) { current_ = range; }
-    // Back to the range before the current one; false when there is none.
-    bool go_back();
-
-private:
-    DiagramRange current_ = whole_map();
-    std::vector<DiagramRange> earlier_;
+    ZoomHistory() : ViewHistory(whole_map()) {}
+    bool at_whole_map() const { return at_home(); }
 };
 
 // The rate bar's position nearest to w, decided exactly by the bar's scale, within the bar.

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 namespace cobweb {
 namespace {
@@ -155,20 +158,14 @@ double nearest_double(const DecimalNumber& number) {
     if (number.is_zero()) {
         return 0.0;  // "-0" means zero, not the double -0
     }
-    // std::from_chars reads in the "C" form whatever the locale, and rounds correctly to
-    // nearest, halves to even, for any number of digits.
-    const std::string text = (number.negative ? "-" : "") +
-                             (number.whole.empty() ? std::string("0") : number.whole) + '.' +
-                             (number.fraction.empty() ? std::string("0") : number.fraction);
-    double value = 0;
-    const std::from_chars_result read =
-        std::from_chars(text.data(), text.data() + text.size(), value);
-    if (read.ec == std::errc::result_out_of_range && number.whole.empty()) {
-        // Below half the smallest subnormal: from_chars calls that out of range, but the
-        // nearest double is zero.
-        return number.negative ? -0.0 : 0.0;
-    }
-    if (read.ec != std::errc() || read.ptr != text.data() + text.size()) {
+    // Written as an integer times a power of ten, the text has no decimal point for the locale
+    // to change; strtod rounds correctly to nearest, halves to even, for any number of digits
+    // (std::from_chars for double is missing from the WebAssembly build's library). Below half
+    // the smallest subnormal it gives zero, the nearest double.
+    const std::string text = (number.negative ? "-" : "") + number.whole + number.fraction + "e-" +
+                             std::to_string(number.fraction.size());
+    const double value = std::strtod(text.c_str(), nullptr);
+    if (std::isinf(value)) {
         throw std::out_of_range("decimal number beyond the range of double: " + text);
     }
     return value;

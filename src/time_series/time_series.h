@@ -10,8 +10,8 @@
 
 #include <cstdint>
 #include <optional>
-#include <stop_token>
 #include <vector>
+#include "numeric/stop_token.h"
 
 #include "time_series/time_series_limits.h"
 
@@ -23,6 +23,8 @@ struct TimeSeriesRequest {
     std::int64_t steps = time_series_steps_default;  // N
     // D: the second start is the double sum x0 + D. Zero means no second start.
     double offset = 0;
+
+    friend bool operator==(const TimeSeriesRequest&, const TimeSeriesRequest&) = default;
 };
 
 struct TimeSeries {
@@ -52,7 +54,6 @@ TimeSeries compute_time_series(const TimeSeriesRequest& request);
 
 // The same, giving up with nothing when `stop` is requested before it is done; it looks every
 // few thousand steps.
-std::optional<TimeSeries> compute_time_series(const TimeSeriesRequest& request,
-                                              std::stop_token stop);
+std::optional<TimeSeries> compute_time_series(const TimeSeriesRequest& request, StopToken stop);
 
 }  // namespace cobweb

@@ -2,6 +2,7 @@
 // progress, stopping, and requests that cannot be computed.
 
 #include "orbit/diagram.h"
+#include "numeric/bit_cast.h"
 
 #include <gtest/gtest.h>
 
@@ -15,26 +16,28 @@
 #include <vector>
 
 #include "orbit/column_rates.h"
+#include "support/diagram_columns.h"
 
 namespace cobweb {
 namespace {
 
 void expect_same_orbit(const Orbit& a, const Orbit& b, int column) {
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(a.w), std::bit_cast<std::uint64_t>(b.w)) << column;
+    EXPECT_EQ(cobweb::bit_cast<std::uint64_t>(a.w), cobweb::bit_cast<std::uint64_t>(b.w)) << column;
     EXPECT_EQ(a.kind, b.kind) << column;
     EXPECT_EQ(a.period, b.period) << column;
     EXPECT_EQ(a.rounding_period, b.rounding_period) << column;
     EXPECT_EQ(a.attracting, b.attracting) << column;
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(a.multiplier),
-              std::bit_cast<std::uint64_t>(b.multiplier))
+    EXPECT_EQ(cobweb::bit_cast<std::uint64_t>(a.multiplier),
+              cobweb::bit_cast<std::uint64_t>(b.multiplier))
         << column;
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(a.cycle_point),
-              std::bit_cast<std::uint64_t>(b.cycle_point))
+    EXPECT_EQ(cobweb::bit_cast<std::uint64_t>(a.cycle_point),
+              cobweb::bit_cast<std::uint64_t>(b.cycle_point))
         << column;
     EXPECT_EQ(a.doubles_apart, b.doubles_apart) << column;
     EXPECT_EQ(a.repeat_step, b.repeat_step) << column;
     EXPECT_EQ(a.values, b.values) << column;
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(a.lyapunov), std::bit_cast<std::uint64_t>(b.lyapunov))
+    EXPECT_EQ(cobweb::bit_cast<std::uint64_t>(a.lyapunov),
+              cobweb::bit_cast<std::uint64_t>(b.lyapunov))
         << column;
 }
 
@@ -57,7 +60,7 @@ const DiagramRequest mixed{
 
 TEST(Diagram, EachColumnIsItsOwnOrbit) {
     std::atomic<int> done{0};
-    const std::optional<std::vector<Orbit>> columns = compute_diagram(mixed, {}, &done, 1);
+    const std::optional<std::vector<Orbit>> columns = testing::kept_columns(mixed, {}, &done, 1);
     ASSERT_TRUE(columns.has_value());
     ASSERT_EQ(columns->size(), 97U);
     EXPECT_EQ(done.load(), 97);
@@ -75,11 +78,12 @@ TEST(Diagram, SameResultWhateverTheNumberOfWorkers) {
     if (!threads_available) {
         GTEST_SKIP() << "no threads under emulation";
     }
-    const std::optional<std::vector<Orbit>> one = compute_diagram(mixed, {}, nullptr, 1);
+    const std::optional<std::vector<Orbit>> one = testing::kept_columns(mixed, {}, nullptr, 1);
     ASSERT_TRUE(one.has_value());
     for (const unsigned threads : {2U, 3U, 8U, 0U, 200U}) {
         std::atomic<int> done{0};
-        const std::optional<std::vector<Orbit>> many = compute_diagram(mixed, {}, &done, threads);
+        const std::optional<std::vector<Orbit>> many =
+            testing::kept_columns(mixed, {}, &done, threads);
         ASSERT_TRUE(many.has_value()) << threads;
         ASSERT_EQ(many->size(), one->size()) << threads;
         EXPECT_EQ(done.load(), mixed.columns) << threads;
@@ -90,7 +94,7 @@ TEST(Diagram, SameResultWhateverTheNumberOfWorkers) {
 }
 
 TEST(Diagram, ABandIsThoseColumnsOfTheWhole) {
-    const std::optional<std::vector<Orbit>> whole = compute_diagram(mixed, {}, nullptr, 1);
+    const std::optional<std::vector<Orbit>> whole = testing::kept_columns(mixed, {}, nullptr, 1);
     ASSERT_TRUE(whole.has_value());
     struct Band {
         int first;
@@ -98,7 +102,7 @@ TEST(Diagram, ABandIsThoseColumnsOfTheWhole) {
     } const bands[] = {{0, 1}, {10, 5}, {90, 7}, {0, 97}};
     for (const Band& band : bands) {
         const std::optional<std::vector<Orbit>> part =
-            compute_diagram_columns(mixed, band.first, band.count, {}, nullptr, workers(2));
+            testing::kept_columns(mixed, band.first, band.count, {}, nullptr, workers(2));
         ASSERT_TRUE(part.has_value()) << band.first;
         ASSERT_EQ(part->size(), static_cast<std::size_t>(band.count)) << band.first;
         for (int i = 0; i < band.count; ++i) {
@@ -107,16 +111,16 @@ TEST(Diagram, ABandIsThoseColumnsOfTheWhole) {
         }
     }
     for (const Band& outside : {Band{-1, 2}, Band{96, 2}, Band{0, 0}}) {
-        EXPECT_THROW(compute_diagram_columns(mixed, outside.first, outside.count, {}),
+        EXPECT_THROW(testing::kept_columns(mixed, outside.first, outside.count),
                      std::invalid_argument)
             << outside.first << "+" << outside.count;
     }
 }
 
 // A caller that draws each column as it is done gets every column once, whichever worker and
-// in whichever order, with the orbit compute_diagram gives for it.
+// in whichever order, with the orbit it gives when all are kept.
 TEST(Diagram, EachColumnReachesTheSinkOnce) {
-    const std::vector<Orbit> whole = *compute_diagram(mixed, {}, nullptr, 1);
+    const std::vector<Orbit> whole = *testing::kept_columns(mixed, {}, nullptr, 1);
     std::vector<std::optional<Orbit>> received(whole.size());
     std::atomic<int> arrivals{0};
     const ColumnSink sink = [&](int column, Orbit&& orbit) {
@@ -133,16 +137,16 @@ TEST(Diagram, EachColumnReachesTheSinkOnce) {
         expect_same_orbit(*received[static_cast<std::size_t>(column)],
                           whole[static_cast<std::size_t>(column)], column);
     }
-    std::stop_source stop;
+    StopSource stop;
     stop.request_stop();
-    EXPECT_FALSE(compute_diagram_columns(mixed, 0, 5, stop.get_token(), sink, nullptr, workers(3)));
+    EXPECT_FALSE(compute_diagram_columns(mixed, 0, 5, stop.token(), sink, nullptr, workers(3)));
 }
 
 TEST(Diagram, StopBeforeTheStartGivesNothing) {
-    std::stop_source stop;
+    StopSource stop;
     stop.request_stop();
     std::atomic<int> done{0};
-    EXPECT_FALSE(compute_diagram(mixed, stop.get_token(), &done, workers(3)).has_value());
+    EXPECT_FALSE(testing::kept_columns(mixed, stop.token(), &done, workers(3)).has_value());
     EXPECT_EQ(done.load(), 0);
 }
 
@@ -155,15 +159,17 @@ TEST(Diagram, StopWhileRunningGivesNothing) {
     }
     const DiagramRequest slow{
         .rate_low = 0.5, .rate_high = 3.0, .start = 0.3, .steps = 20'000'000, .columns = 40};
-    std::stop_source stop;
+    StopSource stop;
     std::atomic<int> done{0};
-    std::jthread stopper([&] {
+    std::thread stopper([&] {
         while (done.load() == 0) {
             std::this_thread::yield();
         }
         stop.request_stop();
     });
-    EXPECT_FALSE(compute_diagram(slow, stop.get_token(), &done, 2).has_value());
+    const bool finished = testing::kept_columns(slow, stop.token(), &done, 2).has_value();
+    stopper.join();
+    EXPECT_FALSE(finished);
     EXPECT_GE(done.load(), 1);
     EXPECT_LT(done.load(), slow.columns);
 }
@@ -183,7 +189,7 @@ TEST(Diagram, RefusesRequestsWithoutColumns) {
         {"no steps", {.steps = 0}},
     };
     for (const Case& c : cases) {
-        EXPECT_THROW(compute_diagram(c.request, {}), std::invalid_argument) << c.shows;
+        EXPECT_THROW(testing::kept_columns(c.request, {}), std::invalid_argument) << c.shows;
     }
 }
 

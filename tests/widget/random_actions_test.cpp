@@ -33,8 +33,8 @@
 #include "text/number_text.h"
 #include "time_series_window/series_canvas.h"
 #include "time_series_window/time_series_window.h"
-#include "window/cobweb_stepper.h"
 #include "window/picture_image.h"
+#include "window/stepped_cobweb.h"
 #include "window/time_series_opener.h"
 
 namespace cobweb {
