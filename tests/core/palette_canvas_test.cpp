@@ -11,24 +11,14 @@
 #include <utility>
 
 #include "plot/pixel_font.h"
+#include "support/palette_pixels.h"
 #include "support/test_support.h"
 
 namespace cobweb {
 namespace {
 
-using Pixels = std::set<std::pair<int, int>>;
-
-Pixels pixels_of(const PaletteCanvas& canvas, std::uint8_t colour) {
-    Pixels found;
-    for (int y = 0; y < canvas.height(); ++y) {
-        for (int x = 0; x < canvas.width(); ++x) {
-            if (canvas.pixel(x, y) == colour) {
-                found.insert({x, y});
-            }
-        }
-    }
-    return found;
-}
+using testing::Pixels;
+using testing::pixels_of;
 
 TEST(PaletteCanvas, LinesIncludeBothEndsAndTiesStayOnTheStartsSide) {
     struct Case {

@@ -16,25 +16,15 @@
 
 #include "core/exact_reference.h"
 #include "model/plot_state.h"
+#include "support/palette_pixels.h"
 #include "support/test_support.h"
 #include "time_series/series_curve.h"
 
 namespace cobweb {
 namespace {
 
-using Pixels = std::set<std::pair<int, int>>;
-
-Pixels pixels_of(const PaletteCanvas& canvas, std::uint8_t colour) {
-    Pixels found;
-    for (int y = 0; y < canvas.height(); ++y) {
-        for (int x = 0; x < canvas.width(); ++x) {
-            if (canvas.pixel(x, y) == colour) {
-                found.insert({x, y});
-            }
-        }
-    }
-    return found;
-}
+using testing::Pixels;
+using testing::pixels_of;
 
 TEST(TimeSeriesAxes, StepsOwnEqualBandsOfColumns) {
     const StepColumns example({10, 0, 8, 1}, {0, 3});
