@@ -1,0 +1,209 @@
+// The orbit diagram: its settings as the command line's options, the core's picture in the
+// canvas orbit-diagram (exactly the requested size), its legend and text line, and the ways
+// through its rates: drag or pinch to zoom into columns, the wheel, Backspace back, Home the
+// whole map, Left/Right move the column the text line describes, click or Enter sets the rate
+// bar to a column's rate, N goes to the steps. The rows always span the command line's x range,
+// so that every view the page shows is one a link can name.
+import { core, fileName, orbitDiagram } from "./core-access.js";
+import { offerCanvas, offerFile } from "./downloads.js";
+import { showPicture } from "./picture.js";
+import { busyWhile, notice, showError } from "./page-status.js";
+import { fillForm, formOptions, readSettings } from "./settings-form.js";
+import { PictureGestures } from "./picture-gestures.js";
+
+export class OrbitView {
+    constructor({ onDrawn, setRatePosition }) {
+        this.onDrawn = onDrawn;
+        this.setRatePosition = setRatePosition;
+        this.form = document.getElementById("orbit-form");
+        this.canvas = document.getElementById("orbit-diagram");
+        this.progress = document.getElementById("orbit-progress");
+        this.cancelButton = this.form.querySelector(".cancel");
+        this.result = null;
+        this.shownOptions = [];
+        this.back = [];
+        this.column = 0;
+        this.controller = null;
+        this.form.addEventListener("submit", (event) => {
+            event.preventDefault();
+            this.draw(formOptions(this.form), true);
+        });
+        this.cancelButton.addEventListener("click", () => this.cancel());
+        this.canvas.addEventListener("keydown", (event) => this.key(event));
+        document.getElementById("orbit-png").addEventListener("click", () => this.savePicture());
+        document.getElementById("orbit-csv").addEventListener("click", () => this.saveTable());
+        new PictureGestures(this.canvas, {
+            columnsChosen: (left, right) => this.zoomToColumns(left, right),
+            scaled: (factor, fraction) => this.zoomBy(factor, fraction),
+            clicked: (column) => this.chooseColumn(column),
+        });
+    }
+
+    options() {
+        return this.shownOptions;
+    }
+
+    // Draws `options`; a bad one shows the core's message and leaves the diagram as it was.
+    async draw(options, remember) {
+        const settings = readSettings("orbit-diagram", options);
+        if (settings === null) {
+            return false;
+        }
+        this.cancel();
+        const controller = new AbortController();
+        this.controller = controller;
+        this.cancelButton.disabled = false;
+        this.progress.hidden = false;
+        this.progress.value = 0;
+        try {
+            const result = await busyWhile(() =>
+                orbitDiagram(
+                    Object.fromEntries(options),
+                    settings,
+                    (done) => (this.progress.value = done),
+                    controller.signal,
+                ),
+            );
+            if (result === null || controller.signal.aborted) {
+                return false;
+            }
+            if (remember && this.shownOptions.length > 0) {
+                this.back.push(this.shownOptions);
+            }
+            this.result = result;
+            this.shownOptions = options;
+            fillForm(this.form, options);
+            showPicture(this.canvas, result.picture);
+            this.showLegend(result.legend ?? []);
+            this.moveColumn(Math.floor(result.picture.width / 2) - this.column);
+            this.onDrawn();
+            return true;
+        } catch (thrown) {
+            if (!controller.signal.aborted) {
+                showError(thrown instanceof Error ? thrown.message : String(thrown));
+            }
+            return false;
+        } finally {
+            if (this.controller === controller) {
+                this.controller = null;
+                this.cancelButton.disabled = true;
+                this.progress.hidden = true;
+            }
+        }
+    }
+
+    // Esc or Cancel: the computation stops, the picture before it stays.
+    cancel() {
+        this.controller?.abort();
+    }
+
+    withRates(rates) {
+        return [["rates", rates], ...this.shownOptions.filter(([name]) => name !== "rates")];
+    }
+
+    // Zooming asks the core for the rates of the chosen columns, or of the scaled range, in
+    // the command line's text, so that the new range is a link like any other.
+    zoomToColumns(left, right) {
+        this.zoomTo(core().zoomedRates?.(Object.fromEntries(this.shownOptions), left, right));
+    }
+
+    zoomBy(factor, fraction) {
+        this.zoomTo(core().scaledRates?.(Object.fromEntries(this.shownOptions), factor, fraction));
+    }
+
+    zoomTo(zoomed) {
+        if (zoomed === undefined) {
+            notice("Zooming needs a newer core");
+            return;
+        }
+        if (zoomed.error) {
+            notice(zoomed.error);
+            return;
+        }
+        notice("");
+        this.draw(this.withRates(zoomed.rates), true);
+    }
+
+    zoomBack() {
+        const previous = this.back.pop();
+        if (previous === undefined) {
+            notice("Zoom Back: this is the first range");
+            return;
+        }
+        this.draw(previous, false);
+    }
+
+    wholeMap() {
+        this.draw(this.withRates("0:3"), true);
+    }
+
+    chooseColumn(column) {
+        if (this.result === null) {
+            return;
+        }
+        this.moveColumn(column - this.column);
+        const position = core().ratePositionOf?.(this.columnRate(this.column));
+        if (position !== undefined) {
+            this.setRatePosition(position);
+        }
+    }
+
+    moveColumn(by) {
+        if (this.result === null) {
+            return;
+        }
+        const last = this.result.picture.width - 1;
+        this.column = Math.min(last, Math.max(0, this.column + by));
+        document.getElementById("orbit-text").textContent =
+            core().columnText?.(this.result.rows[this.column]) ?? this.result.rows[this.column];
+    }
+
+    // A column's rate as the table writes it: the row's first field.
+    columnRate(column) {
+        return this.result.rows[column].split(",")[0];
+    }
+
+    key(event) {
+        const actions = {
+            Backspace: () => this.zoomBack(),
+            Home: () => this.wholeMap(),
+            ArrowLeft: () => this.moveColumn(event.shiftKey ? -10 : -1),
+            ArrowRight: () => this.moveColumn(event.shiftKey ? 10 : 1),
+            Enter: () => this.chooseColumn(this.column),
+            Escape: () => this.cancel(),
+            n: () => this.form.elements.steps.focus(),
+            N: () => this.form.elements.steps.focus(),
+        };
+        const action = actions[event.key];
+        if (action && !event.ctrlKey && !event.altKey && !event.metaKey) {
+            event.preventDefault();
+            action();
+        }
+    }
+
+    showLegend(entries) {
+        const legend = document.getElementById("orbit-legend");
+        legend.replaceChildren(
+            ...entries.map(({ text, color }) => {
+                const item = document.createElement("li");
+                const swatch = document.createElement("span");
+                swatch.className = "swatch";
+                swatch.style.backgroundColor = color;
+                item.append(swatch, text);
+                return item;
+            }),
+        );
+    }
+
+    savePicture() {
+        if (this.result) {
+            offerCanvas(this.canvas, fileName("diagram"));
+        }
+    }
+
+    saveTable() {
+        if (this.result) {
+            offerFile(fileName("diagram-table"), this.result.csv, "text/csv;charset=utf-8");
+        }
+    }
+}

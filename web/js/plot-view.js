@@ -1,0 +1,181 @@
+// Form1's content: the rate bar sb_x with l_w, b_graph, the start bar sb_startx with l_startx,
+// b_zeichne, the plot pb and the history m_hist. How a click travels, as in the desktop window:
+//   control -> its handler below (sb_xChange, b_graphClick, ...)
+//   -> a command of the core's plot session (graph, cobweb, step) on the one plot state
+//   -> pb shows the session's picture, m_hist its lines, an error goes to the error dialog.
+// The stepped cobweb (F10, F5) is in stepping.js; the link's state is what was last drawn.
+import { core, fileName } from "./core-access.js";
+import { offerCanvas, offerFile } from "./downloads.js";
+import { showPicture } from "./picture.js";
+import { showError } from "./page-status.js";
+
+export class PlotView {
+    constructor(onDrawn) {
+        this.onDrawn = onDrawn;
+        this.session = core().newPlot();
+        this.element = (id) => document.getElementById(id);
+        this.sb_x = this.element("sb_x");
+        this.sb_startx = this.element("sb_startx");
+        this.b_graph = this.element("b_graph");
+        this.b_zeichne = this.element("b_zeichne");
+        this.m_hist = this.element("m_hist");
+        this.pb = this.element("pb");
+        this.iterate = this.element("iterate");
+        // What the link says: the rate of the graph shown, the start of the cobweb shown.
+        this.drawn = { rate: null, start: null, iterate: null };
+        this.runEnders = [];
+        this.connect();
+        // As if both bars had just been moved to their first positions.
+        this.sb_xChange();
+        this.sb_startxChange();
+        this.show();
+    }
+
+    connect() {
+        this.sb_x.addEventListener("input", () => this.sb_xChange());
+        this.sb_startx.addEventListener("input", () => this.sb_startxChange());
+        this.b_graph.addEventListener("click", () => this.b_graphClick());
+        this.b_zeichne.addEventListener("click", () => this.b_zeichneClick());
+        this.iterate.addEventListener("change", () => this.iterateChosen());
+        this.element("save-picture").addEventListener("click", () => this.savePicture());
+        this.element("save-history").addEventListener("click", () => this.saveHistory());
+    }
+
+    // A stepped run ends where it stands when a bar moves or a button draws.
+    onRunEnd(end) {
+        this.runEnders.push(end);
+    }
+
+    endRun() {
+        for (const end of this.runEnders) {
+            end();
+        }
+    }
+
+    sb_xChange() {
+        this.endRun();
+        const position = Number(this.sb_x.value);
+        this.element("l_w").textContent = core().rateLabel(position);
+    }
+
+    sb_startxChange() {
+        this.endRun();
+        this.element("l_startx").textContent = core().startLabel(Number(this.sb_startx.value));
+    }
+
+    b_graphClick() {
+        this.endRun();
+        const position = Number(this.sb_x.value);
+        const iterate = this.iterateChoice();
+        this.guarded(() => {
+            const { caption, error } =
+                iterate === null ? this.session.graph(position) : this.session.graph(position, iterate);
+            if (caption) {
+                this.b_graph.textContent = caption;
+                this.b_graph.setAttribute("aria-description", `Maximum of the curve: ${caption}`);
+            }
+            this.drawn = { rate: this.rateOption(position), start: null, iterate };
+            return error;
+        });
+    }
+
+    b_zeichneClick() {
+        this.endRun();
+        const position = Number(this.sb_startx.value);
+        this.guarded(() => {
+            const { error } = this.session.cobweb(Number(this.sb_x.value), position);
+            this.drawn.start = this.startOption(position);
+            return error;
+        });
+    }
+
+    // Choosing an iterate curve while a graph is shown draws the graph again with it.
+    iterateChosen() {
+        if (this.drawn.rate !== null) {
+            this.b_graphClick();
+        }
+    }
+
+    iterateChoice() {
+        return this.iterate.value === "" ? null : Number(this.iterate.value);
+    }
+
+    // Runs a command of the session; whatever it drew is shown, also when it stopped with an
+    // error, and then the error's message.
+    guarded(command) {
+        let error = null;
+        try {
+            error = command() ?? null;
+        } catch (thrown) {
+            error = thrown instanceof Error ? thrown.message : String(thrown);
+        }
+        this.show();
+        if (error) {
+            showError(error);
+        }
+        this.onDrawn();
+    }
+
+    show() {
+        showPicture(this.pb, this.session.picture());
+        this.m_hist.value = this.session.historyLines().join("\n");
+        this.m_hist.scrollTop = this.m_hist.scrollHeight;
+        const description = this.session.description?.();
+        if (description) {
+            this.pb.setAttribute("aria-description", description);
+        }
+    }
+
+    // The link's values: the labels' texts without their "w: " and "x: ".
+    rateOption(position) {
+        return core().rateLabel(position).replace(/^w: /, "");
+    }
+
+    startOption(position) {
+        return core().startLabel(position).replace(/^x: /, "");
+    }
+
+    // The command line's options for what is shown.
+    options() {
+        const options = [];
+        if (this.drawn.rate !== null) {
+            options.push(["rate", this.drawn.rate]);
+            if (this.drawn.start !== null) {
+                options.push(["start", this.drawn.start]);
+            }
+            if (this.drawn.iterate !== null) {
+                options.push(["iterate", String(this.drawn.iterate)]);
+            }
+        }
+        return options;
+    }
+
+    // Draws what the command line draws for `settings` (read by the core from a link): the
+    // rate bar and b_graph, then the start bar and b_zeichne.
+    apply(settings) {
+        this.endRun();
+        this.iterate.value = settings.iterate == null ? "" : String(settings.iterate);
+        if (settings.ratePosition != null) {
+            this.sb_x.value = String(settings.ratePosition);
+            this.sb_xChange();
+            this.b_graphClick();
+        }
+        if (settings.startPosition != null) {
+            this.sb_startx.value = String(settings.startPosition);
+            this.sb_startxChange();
+            this.b_zeichneClick();
+        }
+    }
+
+    savePicture() {
+        offerCanvas(this.pb, fileName("picture", ...this.positions()));
+    }
+
+    saveHistory() {
+        offerFile(fileName("history", ...this.positions()), this.session.historyFile(), "text/plain;charset=utf-8");
+    }
+
+    positions() {
+        return [Number(this.sb_x.value), Number(this.sb_startx.value)];
+    }
+}
