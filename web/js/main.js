@@ -47,7 +47,7 @@ class Page {
     // and the address then shows again what the page shows.
     async showLink(fragment) {
         const parts = splitFragment(fragment);
-        const read = readLink(fragment);
+        const read = parts.message ? { error: parts.message } : readLink(fragment);
         if (read.error) {
             showError(read.error);
             this.writeLink();

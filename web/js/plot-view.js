@@ -32,6 +32,8 @@ export class PlotView {
     }
 
     connect() {
+        barKeys(this.sb_x, () => core().limits?.().rate.pageStep ?? 20);
+        barKeys(this.sb_startx, () => core().limits?.().start.pageStep ?? 10);
         this.sb_x.addEventListener("input", () => this.sb_xChange());
         this.sb_startx.addEventListener("input", () => this.sb_startxChange());
         this.b_graph.addEventListener("click", () => this.b_graphClick());
@@ -178,4 +180,34 @@ export class PlotView {
     positions() {
         return [Number(this.sb_x.value), Number(this.sb_startx.value)];
     }
+}
+
+// The bars' keys as the desktop's: Left and Up one position down, Right and Down one up,
+// Page Up and Page Down a page (the bar's page step) down and up, Home and End to the ends.
+function barKeys(bar, pageStep) {
+    bar.addEventListener("keydown", (event) => {
+        if (event.ctrlKey || event.altKey || event.metaKey) {
+            return;
+        }
+        const position = Number(bar.value);
+        const to = {
+            ArrowLeft: position - 1,
+            ArrowUp: position - 1,
+            ArrowRight: position + 1,
+            ArrowDown: position + 1,
+            PageUp: position - pageStep(),
+            PageDown: position + pageStep(),
+            Home: 0,
+            End: Number(bar.max),
+        }[event.key];
+        if (to === undefined) {
+            return;
+        }
+        event.preventDefault();
+        const clamped = String(Math.min(Number(bar.max), Math.max(0, to)));
+        if (clamped !== bar.value) {
+            bar.value = clamped;
+            bar.dispatchEvent(new Event("input", { bubbles: true }));
+        }
+    });
 }
