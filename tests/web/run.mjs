@@ -1,7 +1,9 @@
-// The page in headless Chromium, group by group. Usage: node run.mjs [web folder] [cobweb]
+// The page in headless Chromium, group by group. Usage:
+//   node run.mjs [--page-only] [web folder] [cobweb]
 // (defaults build/web and build/release/src/cobweb from the repository's root). The groups that
-// compare with the command line need the core's module in the folder; the page's own groups
-// (start state, links, keys, screens) run on any build of the folder.
+// compare with the command line need the core's module in the folder, and a folder without it
+// fails; --page-only runs just the page's own groups (start state, links, keys, screens), which
+// hold for any build of the folder.
 import { existsSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -12,9 +14,19 @@ import { pageGroups } from "./page-cases.mjs";
 import { coreGroups } from "./core-cases.mjs";
 
 const repository = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
-const root = resolve(process.argv[2] ?? join(repository, "build/web"));
-const cli = resolve(process.argv[3] ?? join(repository, "build/release/src/cobweb"));
-const withCore = existsSync(join(root, "core/cobweb-core.wasm"));
+const pageOnly = process.argv.includes("--page-only");
+const [folder, program] = process.argv.slice(2).filter((arg) => arg !== "--page-only");
+const root = resolve(folder ?? join(repository, "build/web"));
+const cli = resolve(program ?? join(repository, "build/release/src/cobweb"));
+const withCore = !pageOnly;
+if (withCore && !existsSync(join(root, "core/cobweb-core.wasm"))) {
+    console.log(`${root} holds no core module (core/cobweb-core.wasm): run bash scripts/web first`);
+    process.exit(1);
+}
+if (withCore && !existsSync(cli)) {
+    console.log(`no command line at ${cli}: build it first`);
+    process.exit(1);
+}
 
 const { server, origin } = await serve(root);
 const { browser, close } = await launch();
@@ -33,9 +45,6 @@ try {
 } finally {
     await close();
     server.close();
-}
-if (!withCore) {
-    console.log(`${root} holds no core module: only the page's own groups ran`);
 }
 if (failures.list.length > 0) {
     console.log(`\n${failures.list.length} check(s) failed:\n${failures.list.join("\n")}`);
