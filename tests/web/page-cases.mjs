@@ -163,10 +163,42 @@ async function screensFit({ browser, origin, failures }) {
     }
 }
 
+// The views' canvases hold exactly the size asked for; the diagram's Home and Backspace move
+// through its ranges as links.
+async function viewsAsLinks({ browser, origin, failures }) {
+    const sizes = [
+        ["#view=orbit-diagram&rates=2.6:3&size=300x150", "orbit-diagram", "300x150"],
+        ["#view=time-series&rate=2.9&start=0.5&size=320x200", "time-series", "320x200"],
+    ];
+    for (const [link, id, size] of sizes) {
+        const page = await openPage(browser, origin, link);
+        failures.equal(await page.$eval(`#${id}`, (canvas) => `${canvas.width}x${canvas.height}`), size, `${link}: canvas pixels`);
+        failures.equal(await page.evaluate(() => location.hash), link, `${link}: the link reads back to itself`);
+        failures.check(await page.$eval(`#${id}`, (canvas) => !canvas.closest("[hidden]")), `${link}: its view is shown`);
+        await page.close();
+    }
+    const page = await openPage(browser, origin, "#view=orbit-diagram&rates=2.6:3&size=200x100");
+    await page.focus("#orbit-diagram");
+    const steps = [
+        ["Home shows the whole map", "Home", "#view=orbit-diagram&rates=0:3&size=200x100"],
+        ["Backspace goes back", "Backspace", "#view=orbit-diagram&rates=2.6:3&size=200x100"],
+        ["Backspace at the first range stays", "Backspace", "#view=orbit-diagram&rates=2.6:3&size=200x100"],
+    ];
+    for (const [why, key, link] of steps) {
+        await page.keyboard.press(key);
+        await settled(page);
+        failures.equal(await page.evaluate(() => location.hash), link, why);
+    }
+    await page.keyboard.press("n");
+    failures.equal(await page.evaluate(() => document.activeElement.name), "steps", "N goes to the steps");
+    await page.close();
+}
+
 export const pageGroups = [
     ["start state as the desktop's", startState],
     ["bad links leave the page as it was", badLinksLeaveThePage],
     ["keys", keys],
     ["link round trip", linkRoundTrip],
     ["screens", screensFit],
+    ["views as links", viewsAsLinks],
 ];
