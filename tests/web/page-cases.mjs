@@ -194,6 +194,35 @@ async function viewsAsLinks({ browser, origin, failures }) {
     await page.close();
 }
 
+// After the first visit the page works without a network, and its manifest names an icon
+// that is there, so that it can be installed.
+async function offlineAndInstallable({ browser, origin, failures }) {
+    const page = await openPage(browser, origin, "#rate=2.9&start=0.5");
+    const worker = await page.evaluate(() =>
+        Promise.race([navigator.serviceWorker.ready.then(() => true), new Promise((resolve) => setTimeout(() => resolve(false), 10_000))]),
+    );
+    if (!failures.check(worker, "a service worker is ready")) {
+        await page.close();
+        return;
+    }
+    const manifest = await page.evaluate(async () => {
+        const link = document.querySelector('link[rel="manifest"]');
+        const manifest = await (await fetch(link.href)).json();
+        const icons = await Promise.all(manifest.icons.map(async (icon) => (await fetch(new URL(icon.src, link.href))).ok));
+        return { name: manifest.name, display: manifest.display, icons };
+    });
+    failures.equal(manifest.name, "cobweb", "the manifest's name");
+    failures.equal(manifest.display, "standalone", "the manifest's display");
+    failures.check(manifest.icons.length > 0 && manifest.icons.every(Boolean), `every icon of the manifest is there (${manifest.icons})`);
+    const online = await canvasPixels(page, "pb");
+    await page.setOfflineMode(true);
+    await page.reload();
+    await settled(page);
+    failures.samePixels(await canvasPixels(page, "pb"), online, "the picture offline");
+    await page.setOfflineMode(false);
+    await page.close();
+}
+
 export const pageGroups = [
     ["start state as the desktop's", startState],
     ["bad links leave the page as it was", badLinksLeaveThePage],
@@ -201,4 +230,5 @@ export const pageGroups = [
     ["link round trip", linkRoundTrip],
     ["screens", screensFit],
     ["views as links", viewsAsLinks],
+    ["offline and installable", offlineAndInstallable],
 ];
