@@ -1,6 +1,6 @@
 // The pixels of a PNG as RGBA, for comparing the command line's pictures with the canvas: only
 // what the command line and the browser write (8-bit RGB or RGBA, not interlaced).
-import { inflateSync } from "node:zlib";
+import {inflateSync} from 'node:zlib';
 
 export function decodePng(bytes) {
     const data = Buffer.from(bytes);
@@ -11,17 +11,17 @@ export function decodePng(bytes) {
     const compressed = [];
     while (at < data.length) {
         const length = data.readUInt32BE(at);
-        const type = data.toString("latin1", at + 4, at + 8);
+        const type = data.toString('latin1', at + 4, at + 8);
         const body = data.subarray(at + 8, at + 8 + length);
-        if (type === "IHDR") {
+        if (type === 'IHDR') {
             width = body.readUInt32BE(0);
             height = body.readUInt32BE(4);
             const [depth, colour, , , interlace] = body.subarray(8, 13);
-            channels = { 2: 3, 6: 4 }[colour];
+            channels = {2: 3, 6: 4}[colour];
             if (depth !== 8 || channels === undefined || interlace !== 0) {
                 throw new Error(`PNG kind not read here: depth ${depth}, colour type ${colour}`);
             }
-        } else if (type === "IDAT") {
+        } else if (type === 'IDAT') {
             compressed.push(body);
         }
         at += 12 + length;
@@ -38,7 +38,7 @@ export function decodePng(bytes) {
             pixels[i * 4 + c] = c < channels ? rows[i * channels + c] : 255;
         }
     }
-    return { width, height, pixels };
+    return {width, height, pixels};
 }
 
 function unfilter(raw, rows, y, stride, bpp) {

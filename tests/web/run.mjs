@@ -4,22 +4,23 @@
 // compare with the command line need the core's module in the folder, and a folder without it
 // fails; --page-only runs just the page's own groups (start state, links, keys, screens), which
 // hold for any build of the folder.
-import { existsSync } from "node:fs";
-import { dirname, join, resolve } from "node:path";
-import { fileURLToPath } from "node:url";
-import { launch } from "./browser.mjs";
-import { Failures } from "./harness.mjs";
-import { serve } from "./server.mjs";
-import { pageGroups } from "./page-cases.mjs";
-import { coreGroups } from "./core-cases.mjs";
+import {existsSync} from 'node:fs';
+import {dirname, join, resolve} from 'node:path';
+import {fileURLToPath} from 'node:url';
 
-const repository = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
-const pageOnly = process.argv.includes("--page-only");
-const [folder, program] = process.argv.slice(2).filter((arg) => arg !== "--page-only");
-const root = resolve(folder ?? join(repository, "build/web"));
-const cli = resolve(program ?? join(repository, "build/release/src/cobweb"));
+import {launch} from './browser.mjs';
+import {coreGroups} from './core-cases.mjs';
+import {Failures} from './harness.mjs';
+import {pageGroups} from './page-cases.mjs';
+import {serve} from './server.mjs';
+
+const repository = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+const pageOnly = process.argv.includes('--page-only');
+const [folder, program] = process.argv.slice(2).filter((arg) => arg !== '--page-only');
+const root = resolve(folder ?? join(repository, 'build/web'));
+const cli = resolve(program ?? join(repository, 'build/release/src/cobweb'));
 const withCore = !pageOnly;
-if (withCore && !existsSync(join(root, "core/cobweb-core.wasm"))) {
+if (withCore && !existsSync(join(root, 'core/cobweb-core.wasm'))) {
     console.log(`${root} holds no core module (core/cobweb-core.wasm): run bash scripts/web first`);
     process.exit(1);
 }
@@ -28,8 +29,8 @@ if (withCore && !existsSync(cli)) {
     process.exit(1);
 }
 
-const { server, origin } = await serve(root);
-const { browser, close } = await launch();
+const {server, origin} = await serve(root);
+const {browser, close} = await launch();
 const failures = new Failures();
 const groups = [...pageGroups, ...(withCore ? coreGroups : [])];
 try {
@@ -37,7 +38,7 @@ try {
         failures.group = name;
         console.log(name);
         try {
-            await run({ browser, origin, cli, failures });
+            await run({browser, origin, cli, failures});
         } catch (error) {
             failures.check(false, `stopped: ${error.stack ?? error}`);
         }
@@ -47,7 +48,7 @@ try {
     server.close();
 }
 if (failures.list.length > 0) {
-    console.log(`\n${failures.list.length} check(s) failed:\n${failures.list.join("\n")}`);
+    console.log(`\n${failures.list.length} check(s) failed:\n${failures.list.join('\n')}`);
     process.exit(1);
 }
-console.log("The page's browser tests passed.");
+console.log('The page\'s browser tests passed.');

@@ -1,33 +1,32 @@
 // The cascade table: the core's rows for a depth; choosing a row (click or Enter) zooms the
 // orbit diagram onto the rates around it, as the core says.
-import { core, fileName } from "./core-access.js";
-import { offerFile } from "./downloads.js";
-import { busyWhile, showError } from "./page-status.js";
-import { fillForm, formOptions, readSettings } from "./settings-form.js";
+import {core, fileName} from './core-access.js';
+import {offerFile} from './downloads.js';
+import {busyWhile, showError} from './page-status.js';
+import {fillForm, formOptions, readSettings} from './settings-form.js';
 
 export class CascadeView {
-    constructor({ onDrawn, zoomDiagram }) {
+    constructor({onDrawn, zoomDiagram}) {
         this.onDrawn = onDrawn;
         this.zoomDiagram = zoomDiagram;
-        this.form = document.getElementById("cascade-form");
-        this.table = document.getElementById("cascade-table");
+        this.form = document.getElementById('cascade-form');
+        this.table = document.getElementById('cascade-table');
         this.result = null;
         this.shownOptions = [];
-        this.form.addEventListener("submit", (event) => {
+        this.form.addEventListener('submit', (event) => {
             event.preventDefault();
             this.draw(formOptions(this.form));
         });
-        document.getElementById("cascade-csv").addEventListener("click", () => {
-            if (this.result) offerFile(fileName("cascade"), this.result.csv, "text/csv;charset=utf-8");
+        document.getElementById('cascade-csv').addEventListener('click', () => {
+            if (this.result)
+                offerFile(fileName('cascade'), this.result.csv, 'text/csv;charset=utf-8');
         });
     }
 
-    options() {
-        return this.shownOptions;
-    }
+    options() { return this.shownOptions; }
 
     async draw(options) {
-        const settings = readSettings("cascade", options);
+        const settings = readSettings('cascade', options);
         if (settings === null) {
             return false;
         }
@@ -46,26 +45,27 @@ export class CascadeView {
 
     // The rows as the core gives them, a first row of column names when it gives one; a row
     // the core gives a range of rates for zooms the diagram there.
-    showRows({ header, rows }) {
+    showRows({header, rows}) {
         if (header) {
-            const head = document.createElement("tr");
-            head.append(...header.map((text) => cell("th", text)));
+            const head = document.createElement('tr');
+            head.append(...header.map((text) => cell('th', text)));
             this.table.tHead.replaceChildren(head);
         }
         this.table.tBodies[0].replaceChildren(...rows.map((row) => this.rowElement(row)));
     }
 
     rowElement(row) {
-        const element = document.createElement("tr");
+        const element = document.createElement('tr');
         const cells = Array.isArray(row) ? row : row.cells;
-        element.append(...cells.map((text) => cell("td", String(text))));
+        element.append(...cells.map((text) => cell('td', String(text))));
         if (row.rates) {
             element.tabIndex = 0;
             element.title = `Show the orbit diagram over ${row.rates}`;
             const zoom = () => this.zoomDiagram(row.rates);
-            element.addEventListener("click", zoom);
-            element.addEventListener("keydown", (event) => {
-                if (event.key === "Enter") zoom();
+            element.addEventListener('click', zoom);
+            element.addEventListener('keydown', (event) => {
+                if (event.key === 'Enter')
+                    zoom();
             });
         }
         return element;

@@ -2,8 +2,8 @@
 // the core's. Every number, text, pixel, message and file byte the page shows comes from the
 // core's WebAssembly module through its wrapper (./core.js, see core-api.md); the page knows no
 // rule of the map. Long work goes to the wrapper's pool of workers, band by band.
-import { loadCore as loadModule } from "./core-stub.js";
-import { writeFragment } from "./state.js";
+import {loadCore as loadModule} from './core-stub.js';
+import {writeFragment} from './state.js';
 
 let module = null;
 
@@ -14,7 +14,7 @@ export async function loadCore() {
 
 export function core() {
     if (module === null) {
-        throw new Error("the core is not loaded yet");
+        throw new Error('the core is not loaded yet');
     }
     return module;
 }
@@ -22,14 +22,12 @@ export function core() {
 // The command line's reading of a view's options ([["rates", "2.6:3"], ...]):
 // {error: "", settings} or {error: its message}.
 export function readSettings(view, options) {
-    const fragment = writeFragment(view, options).replace(/^#/, "");
+    const fragment = writeFragment(view, options).replace(/^#/, '');
     return core().readFragment(fragment);
 }
 
 // The link's whole fragment, read by the core: {error, view, settings}.
-export function readLink(fragment) {
-    return core().readFragment(fragment.replace(/^#/, ""));
-}
+export function readLink(fragment) { return core().readFragment(fragment.replace(/^#/, '')); }
 
 const bandColumns = 64;
 
@@ -38,7 +36,7 @@ const bandColumns = 64;
 // the same whatever the number of workers. `onProgress(fraction)` after each band; when
 // `signal` aborts, the work stops and nothing is returned.
 export async function orbitDiagram(request, size, onProgress, signal) {
-    const { width, height } = size;
+    const {width, height} = size;
     const pixels = new Uint8ClampedArray(width * height * 4);
     const rows = new Array(width);
     const bands = [];
@@ -64,7 +62,7 @@ export async function orbitDiagram(request, size, onProgress, signal) {
     if (signal?.aborted) {
         return null;
     }
-    return { picture: { width, height, pixels }, rows, csv: core().diagramCsv(rows) };
+    return {picture: {width, height, pixels}, rows, csv: core().diagramCsv(rows)};
 }
 
 // A band's pixels are `count` columns wide, rows top to bottom.
@@ -77,5 +75,13 @@ function placeBand(pixels, width, rgba, first, count, height) {
 // The file name the desktop suggests for `kind`, where the core says it; a plain one otherwise.
 export function fileName(kind, ratePosition, startPosition) {
     const named = core().fileName?.(kind, ratePosition, startPosition);
-    return named || { picture: "cobweb.png", history: "cobweb.txt", diagram: "orbit-diagram.png", "diagram-table": "orbit-diagram.csv", series: "time-series.png", "series-table": "time-series.csv", cascade: "cascade.csv" }[kind];
+    return named || {
+        picture: 'cobweb.png',
+        history: 'cobweb.txt',
+        diagram: 'orbit-diagram.png',
+        'diagram-table': 'orbit-diagram.csv',
+        series: 'time-series.png',
+        'series-table': 'time-series.csv',
+        cascade: 'cascade.csv'
+    }[kind];
 }

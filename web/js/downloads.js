@@ -2,9 +2,9 @@
 // writes them; the page only names the file and offers it.
 
 export function offerFile(name, bytes, type) {
-    const blob = new Blob([bytes], { type });
+    const blob = new Blob([bytes], {type});
     const url = URL.createObjectURL(blob);
-    const link = document.createElement("a");
+    const link = document.createElement('a');
     link.href = url;
     link.download = name;
     link.hidden = true;
@@ -18,5 +18,5 @@ export function offerFile(name, bytes, type) {
 // A canvas as PNG: the browser encodes it, so the bytes are its own, but the pixels are the
 // core's, exactly those the command line writes.
 export function offerCanvas(canvas, name) {
-    canvas.toBlob((blob) => offerFile(name, blob, "image/png"), "image/png");
+    canvas.toBlob((blob) => offerFile(name, blob, 'image/png'), 'image/png');
 }

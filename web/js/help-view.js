@@ -2,9 +2,7 @@
 // The file is the program's own: headings, paragraphs, lists, a quote and tables, with bold and
 // code inside lines. Everything becomes text nodes, so nothing in it can become markup.
 
-export function showHelp(panel, markdown) {
-    panel.replaceChildren(...helpElements(markdown));
-}
+export function showHelp(panel, markdown) { panel.replaceChildren(...helpElements(markdown)); }
 
 export function helpElements(markdown) {
     const elements = [];
@@ -13,13 +11,13 @@ export function helpElements(markdown) {
     let paragraph = [];
     const flush = () => {
         if (paragraph.length > 0) {
-            elements.push(block("p", paragraph.join(" ")));
+            elements.push(block('p', paragraph.join(' ')));
             paragraph = [];
         }
         list = null;
         table = null;
     };
-    for (const line of markdown.split("\n")) {
+    for (const line of markdown.split('\n')) {
         const heading = /^(#{1,4}) (.*)$/.exec(line);
         const item = /^- (.*)$/.exec(line);
         if (heading) {
@@ -28,21 +26,21 @@ export function helpElements(markdown) {
         } else if (item) {
             paragraph.length > 0 && flush();
             if (list === null) {
-                list = document.createElement("ul");
+                list = document.createElement('ul');
                 elements.push(list);
             }
-            list.append(block("li", item[1]));
+            list.append(block('li', item[1]));
         } else if (/^\|/.test(line)) {
             paragraph.length > 0 && flush();
             table = tableRow(table, line, elements);
         } else if (/^> /.test(line)) {
             flush();
-            elements.push(block("blockquote", line.slice(2)));
-        } else if (line.trim() === "") {
+            elements.push(block('blockquote', line.slice(2)));
+        } else if (line.trim() === '') {
             flush();
         } else if (list !== null && /^ {2}/.test(line)) {
             const last = list.lastElementChild;
-            last.append(" ", ...inline(line.trim()));
+            last.append(' ', ...inline(line.trim()));
         } else {
             paragraph.push(line.trim());
         }
@@ -52,20 +50,20 @@ export function helpElements(markdown) {
 }
 
 function tableRow(table, line, elements) {
-    const cells = line.replace(/^\||\|$/g, "").split("|").map((text) => text.trim());
+    const cells = line.replace(/^\||\|$/g, '').split('|').map((text) => text.trim());
     if (cells.every((text) => /^:?-+:?$/.test(text))) {
         return table;
     }
     if (table === null) {
-        table = document.createElement("table");
+        table = document.createElement('table');
         elements.push(table);
-        const head = document.createElement("tr");
-        head.append(...cells.map((text) => block("th", text)));
+        const head = document.createElement('tr');
+        head.append(...cells.map((text) => block('th', text)));
         table.append(head);
         return table;
     }
-    const row = document.createElement("tr");
-    row.append(...cells.map((text) => block("td", text)));
+    const row = document.createElement('tr');
+    row.append(...cells.map((text) => block('td', text)));
     table.append(row);
     return table;
 }
@@ -83,7 +81,7 @@ function inline(text) {
     let at = 0;
     for (const match of text.matchAll(pattern)) {
         nodes.push(document.createTextNode(text.slice(at, match.index)));
-        const element = document.createElement(match[1] !== undefined ? "strong" : "code");
+        const element = document.createElement(match[1] !== undefined ? 'strong' : 'code');
         element.append(...(match[1] !== undefined ? inline(match[1]) : [match[2]]));
         nodes.push(element);
         at = match.index + match[0].length;

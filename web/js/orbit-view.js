@@ -4,34 +4,34 @@
 // whole map, Left/Right move the column the text line describes, click or Enter sets the rate
 // bar to a column's rate, N goes to the steps. The rows always span the command line's x range,
 // so that every view the page shows is one a link can name.
-import { core, fileName, orbitDiagram } from "./core-access.js";
-import { offerCanvas, offerFile } from "./downloads.js";
-import { showPicture } from "./picture.js";
-import { busyWhile, notice, showError } from "./page-status.js";
-import { fillForm, formOptions, readSettings } from "./settings-form.js";
-import { PictureGestures } from "./picture-gestures.js";
+import {core, fileName, orbitDiagram} from './core-access.js';
+import {offerCanvas, offerFile} from './downloads.js';
+import {busyWhile, notice, showError} from './page-status.js';
+import {PictureGestures} from './picture-gestures.js';
+import {showPicture} from './picture.js';
+import {fillForm, formOptions, readSettings} from './settings-form.js';
 
 export class OrbitView {
-    constructor({ onDrawn, setRatePosition }) {
+    constructor({onDrawn, setRatePosition}) {
         this.onDrawn = onDrawn;
         this.setRatePosition = setRatePosition;
-        this.form = document.getElementById("orbit-form");
-        this.canvas = document.getElementById("orbit-diagram");
-        this.progress = document.getElementById("orbit-progress");
-        this.cancelButton = this.form.querySelector(".cancel");
+        this.form = document.getElementById('orbit-form');
+        this.canvas = document.getElementById('orbit-diagram');
+        this.progress = document.getElementById('orbit-progress');
+        this.cancelButton = this.form.querySelector('.cancel');
         this.result = null;
         this.shownOptions = [];
         this.back = [];
         this.column = 0;
         this.controller = null;
-        this.form.addEventListener("submit", (event) => {
+        this.form.addEventListener('submit', (event) => {
             event.preventDefault();
             this.draw(formOptions(this.form), true);
         });
-        this.cancelButton.addEventListener("click", () => this.cancel());
-        this.canvas.addEventListener("keydown", (event) => this.key(event));
-        document.getElementById("orbit-png").addEventListener("click", () => this.savePicture());
-        document.getElementById("orbit-csv").addEventListener("click", () => this.saveTable());
+        this.cancelButton.addEventListener('click', () => this.cancel());
+        this.canvas.addEventListener('keydown', (event) => this.key(event));
+        document.getElementById('orbit-png').addEventListener('click', () => this.savePicture());
+        document.getElementById('orbit-csv').addEventListener('click', () => this.saveTable());
         new PictureGestures(this.canvas, {
             columnsChosen: (left, right) => this.zoomToColumns(left, right),
             scaled: (factor, fraction) => this.zoomBy(factor, fraction),
@@ -39,13 +39,11 @@ export class OrbitView {
         });
     }
 
-    options() {
-        return this.shownOptions;
-    }
+    options() { return this.shownOptions; }
 
     // Draws `options`; a bad one shows the core's message and leaves the diagram as it was.
     async draw(options, remember) {
-        const settings = readSettings("orbit-diagram", options);
+        const settings = readSettings('orbit-diagram', options);
         if (settings === null) {
             return false;
         }
@@ -56,13 +54,13 @@ export class OrbitView {
         this.progress.hidden = false;
         this.progress.value = 0;
         try {
-            const result = await busyWhile(() =>
-                orbitDiagram(
+            const result = await busyWhile(
+                () => orbitDiagram(
                     Object.fromEntries(options),
                     settings,
                     (done) => (this.progress.value = done),
                     controller.signal,
-                ),
+                    ),
             );
             if (result === null || controller.signal.aborted) {
                 return false;
@@ -93,12 +91,10 @@ export class OrbitView {
     }
 
     // Esc or Cancel: the computation stops, the picture before it stays.
-    cancel() {
-        this.controller?.abort();
-    }
+    cancel() { this.controller?.abort(); }
 
     withRates(rates) {
-        return [["rates", rates], ...this.shownOptions.filter(([name]) => name !== "rates")];
+        return [['rates', rates], ...this.shownOptions.filter(([name]) => name !== 'rates')];
     }
 
     // Zooming asks the core for the rates of the chosen columns, or of the scaled range, in
@@ -113,29 +109,27 @@ export class OrbitView {
 
     zoomTo(zoomed) {
         if (zoomed === undefined) {
-            notice("Zooming needs a newer core");
+            notice('Zooming needs a newer core');
             return;
         }
         if (zoomed.error) {
             notice(zoomed.error);
             return;
         }
-        notice("");
+        notice('');
         this.draw(this.withRates(zoomed.rates), true);
     }
 
     zoomBack() {
         const previous = this.back.pop();
         if (previous === undefined) {
-            notice("Zoom Back: this is the first range");
+            notice('Zoom Back: this is the first range');
             return;
         }
         this.draw(previous, false);
     }
 
-    wholeMap() {
-        this.draw(this.withRates("0:3"), true);
-    }
+    wholeMap() { this.draw(this.withRates('0:3'), true); }
 
     chooseColumn(column) {
         if (this.result === null) {
@@ -154,14 +148,12 @@ export class OrbitView {
         }
         const last = this.result.picture.width - 1;
         this.column = Math.min(last, Math.max(0, this.column + by));
-        document.getElementById("orbit-text").textContent =
+        document.getElementById('orbit-text').textContent =
             core().columnText?.(this.result.rows[this.column]) ?? this.result.rows[this.column];
     }
 
     // A column's rate as the table writes it: the row's first field.
-    columnRate(column) {
-        return this.result.rows[column].split(",")[0];
-    }
+    columnRate(column) { return this.result.rows[column].split(',')[0]; }
 
     key(event) {
         const actions = {
@@ -182,12 +174,12 @@ export class OrbitView {
     }
 
     showLegend(entries) {
-        const legend = document.getElementById("orbit-legend");
+        const legend = document.getElementById('orbit-legend');
         legend.replaceChildren(
-            ...entries.map(({ text, color }) => {
-                const item = document.createElement("li");
-                const swatch = document.createElement("span");
-                swatch.className = "swatch";
+            ...entries.map(({text, color}) => {
+                const item = document.createElement('li');
+                const swatch = document.createElement('span');
+                swatch.className = 'swatch';
                 swatch.style.backgroundColor = color;
                 item.append(swatch, text);
                 return item;
@@ -197,13 +189,13 @@ export class OrbitView {
 
     savePicture() {
         if (this.result) {
-            offerCanvas(this.canvas, fileName("diagram"));
+            offerCanvas(this.canvas, fileName('diagram'));
         }
     }
 
     saveTable() {
         if (this.result) {
-            offerFile(fileName("diagram-table"), this.result.csv, "text/csv;charset=utf-8");
+            offerFile(fileName('diagram-table'), this.result.csv, 'text/csv;charset=utf-8');
         }
     }
 }

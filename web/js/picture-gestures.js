@@ -6,26 +6,27 @@ const dragThreshold = 4;
 const wheelStep = 0.8;
 
 export class PictureGestures {
-    constructor(canvas, { columnsChosen, scaled, clicked }) {
+    constructor(canvas, {columnsChosen, scaled, clicked}) {
         this.canvas = canvas;
-        this.handlers = { columnsChosen, scaled, clicked };
+        this.handlers = {columnsChosen, scaled, clicked};
         this.pointers = new Map();
-        this.band = document.createElement("div");
-        this.band.className = "drag-band";
+        this.band = document.createElement('div');
+        this.band.className = 'drag-band';
         this.band.hidden = true;
         canvas.parentElement.append(this.band);
-        canvas.addEventListener("pointerdown", (event) => this.down(event));
-        canvas.addEventListener("pointermove", (event) => this.move(event));
-        canvas.addEventListener("pointerup", (event) => this.up(event));
-        canvas.addEventListener("pointercancel", (event) => this.forget(event));
-        canvas.addEventListener("wheel", (event) => this.wheel(event), { passive: false });
+        canvas.addEventListener('pointerdown', (event) => this.down(event));
+        canvas.addEventListener('pointermove', (event) => this.move(event));
+        canvas.addEventListener('pointerup', (event) => this.up(event));
+        canvas.addEventListener('pointercancel', (event) => this.forget(event));
+        canvas.addEventListener('wheel', (event) => this.wheel(event), {passive: false});
     }
 
     // The canvas column under a pointer, from 0 at the left.
     column(event) {
         const box = this.canvas.getBoundingClientRect();
         const fraction = (event.clientX - box.left) / box.width;
-        return Math.min(this.canvas.width - 1, Math.max(0, Math.floor(fraction * this.canvas.width)));
+        return Math.min(
+            this.canvas.width - 1, Math.max(0, Math.floor(fraction * this.canvas.width)));
     }
 
     fraction(clientX) {
@@ -35,7 +36,7 @@ export class PictureGestures {
 
     down(event) {
         this.canvas.setPointerCapture(event.pointerId);
-        this.pointers.set(event.pointerId, { startX: event.clientX, x: event.clientX });
+        this.pointers.set(event.pointerId, {startX: event.clientX, x: event.clientX});
         if (this.pointers.size === 2) {
             this.pinchStart = this.spread();
         }
@@ -67,7 +68,7 @@ export class PictureGestures {
         }
         this.pointers.delete(event.pointerId);
         this.band.hidden = true;
-        const from = this.column({ clientX: pointer.startX });
+        const from = this.column({clientX: pointer.startX});
         const to = this.column(event);
         if (Math.abs(event.clientX - pointer.startX) <= dragThreshold) {
             this.handlers.clicked(to);

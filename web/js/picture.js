@@ -7,8 +7,9 @@ export function showPicture(canvas, picture) {
         canvas.width = picture.width;
         canvas.height = picture.height;
     }
-    const context = canvas.getContext("2d", { alpha: false });
-    const pixels = new Uint8ClampedArray(picture.pixels.buffer, picture.pixels.byteOffset, picture.pixels.length);
+    const context = canvas.getContext('2d', {alpha: false});
+    const pixels = new Uint8ClampedArray(
+        picture.pixels.buffer, picture.pixels.byteOffset, picture.pixels.length);
     context.putImageData(new ImageData(pixels, picture.width, picture.height), 0, 0);
     fitCanvas(canvas);
 }
@@ -44,7 +45,7 @@ function roomFor(canvas) {
 }
 
 export function fitAllCanvases() {
-    for (const canvas of document.querySelectorAll("canvas")) {
+    for (const canvas of document.querySelectorAll('canvas')) {
         fitCanvas(canvas);
     }
 }

@@ -4,25 +4,25 @@
 //   -> a command of the core's plot session (graph, cobweb, step) on the one plot state
 //   -> pb shows the session's picture, m_hist its lines, an error goes to the error dialog.
 // The stepped cobweb (F10, F5) is in stepping.js; the link's state is what was last drawn.
-import { core, fileName } from "./core-access.js";
-import { offerCanvas, offerFile } from "./downloads.js";
-import { showPicture } from "./picture.js";
-import { showError } from "./page-status.js";
+import {core, fileName} from './core-access.js';
+import {offerCanvas, offerFile} from './downloads.js';
+import {showError} from './page-status.js';
+import {showPicture} from './picture.js';
 
 export class PlotView {
     constructor(onDrawn) {
         this.onDrawn = onDrawn;
         this.session = core().newPlot();
         this.element = (id) => document.getElementById(id);
-        this.sb_x = this.element("sb_x");
-        this.sb_startx = this.element("sb_startx");
-        this.b_graph = this.element("b_graph");
-        this.b_zeichne = this.element("b_zeichne");
-        this.m_hist = this.element("m_hist");
-        this.pb = this.element("pb");
-        this.iterate = this.element("iterate");
+        this.sb_x = this.element('sb_x');
+        this.sb_startx = this.element('sb_startx');
+        this.b_graph = this.element('b_graph');
+        this.b_zeichne = this.element('b_zeichne');
+        this.m_hist = this.element('m_hist');
+        this.pb = this.element('pb');
+        this.iterate = this.element('iterate');
         // What the link says: the rate of the graph shown, the start of the cobweb shown.
-        this.drawn = { rate: null, start: null, iterate: null };
+        this.drawn = {rate: null, start: null, iterate: null};
         this.runEnders = [];
         this.connect();
         // As if both bars had just been moved to their first positions.
@@ -34,19 +34,17 @@ export class PlotView {
     connect() {
         barKeys(this.sb_x, () => core().limits?.().rate.pageStep ?? 20);
         barKeys(this.sb_startx, () => core().limits?.().start.pageStep ?? 10);
-        this.sb_x.addEventListener("input", () => this.sb_xChange());
-        this.sb_startx.addEventListener("input", () => this.sb_startxChange());
-        this.b_graph.addEventListener("click", () => this.b_graphClick());
-        this.b_zeichne.addEventListener("click", () => this.b_zeichneClick());
-        this.iterate.addEventListener("change", () => this.iterateChosen());
-        this.element("save-picture").addEventListener("click", () => this.savePicture());
-        this.element("save-history").addEventListener("click", () => this.saveHistory());
+        this.sb_x.addEventListener('input', () => this.sb_xChange());
+        this.sb_startx.addEventListener('input', () => this.sb_startxChange());
+        this.b_graph.addEventListener('click', () => this.b_graphClick());
+        this.b_zeichne.addEventListener('click', () => this.b_zeichneClick());
+        this.iterate.addEventListener('change', () => this.iterateChosen());
+        this.element('save-picture').addEventListener('click', () => this.savePicture());
+        this.element('save-history').addEventListener('click', () => this.saveHistory());
     }
 
     // A stepped run ends where it stands when a bar moves or a button draws.
-    onRunEnd(end) {
-        this.runEnders.push(end);
-    }
+    onRunEnd(end) { this.runEnders.push(end); }
 
     endRun() {
         for (const end of this.runEnders) {
@@ -57,12 +55,12 @@ export class PlotView {
     sb_xChange() {
         this.endRun();
         const position = Number(this.sb_x.value);
-        this.element("l_w").textContent = core().rateLabel(position);
+        this.element('l_w').textContent = core().rateLabel(position);
     }
 
     sb_startxChange() {
         this.endRun();
-        this.element("l_startx").textContent = core().startLabel(Number(this.sb_startx.value));
+        this.element('l_startx').textContent = core().startLabel(Number(this.sb_startx.value));
     }
 
     b_graphClick() {
@@ -70,13 +68,13 @@ export class PlotView {
         const position = Number(this.sb_x.value);
         const iterate = this.iterateChoice();
         this.guarded(() => {
-            const { caption, error } =
-                iterate === null ? this.session.graph(position) : this.session.graph(position, iterate);
+            const {caption, error} = iterate === null ? this.session.graph(position) :
+                                                        this.session.graph(position, iterate);
             if (caption) {
                 this.b_graph.textContent = caption;
-                this.b_graph.setAttribute("aria-description", `Maximum of the curve: ${caption}`);
+                this.b_graph.setAttribute('aria-description', `Maximum of the curve: ${caption}`);
             }
-            this.drawn = { rate: this.rateOption(position), start: null, iterate };
+            this.drawn = {rate: this.rateOption(position), start: null, iterate};
             return error;
         });
     }
@@ -85,7 +83,7 @@ export class PlotView {
         this.endRun();
         const position = Number(this.sb_startx.value);
         this.guarded(() => {
-            const { error } = this.session.cobweb(Number(this.sb_x.value), position);
+            const {error} = this.session.cobweb(Number(this.sb_x.value), position);
             this.drawn.start = this.startOption(position);
             return error;
         });
@@ -98,9 +96,7 @@ export class PlotView {
         }
     }
 
-    iterateChoice() {
-        return this.iterate.value === "" ? null : Number(this.iterate.value);
-    }
+    iterateChoice() { return this.iterate.value === '' ? null : Number(this.iterate.value); }
 
     // Runs a command of the session; whatever it drew is shown, also when it stopped with an
     // error, and then the error's message.
@@ -120,33 +116,29 @@ export class PlotView {
 
     show() {
         showPicture(this.pb, this.session.picture());
-        this.m_hist.value = this.session.historyLines().join("\n");
+        this.m_hist.value = this.session.historyLines().join('\n');
         this.m_hist.scrollTop = this.m_hist.scrollHeight;
         const description = this.session.description?.();
         if (description) {
-            this.pb.setAttribute("aria-description", description);
+            this.pb.setAttribute('aria-description', description);
         }
     }
 
     // The link's values: the labels' texts without their "w: " and "x: ".
-    rateOption(position) {
-        return core().rateLabel(position).replace(/^w: /, "");
-    }
+    rateOption(position) { return core().rateLabel(position).replace(/^w: /, ''); }
 
-    startOption(position) {
-        return core().startLabel(position).replace(/^x: /, "");
-    }
+    startOption(position) { return core().startLabel(position).replace(/^x: /, ''); }
 
     // The command line's options for what is shown.
     options() {
         const options = [];
         if (this.drawn.rate !== null) {
-            options.push(["rate", this.drawn.rate]);
+            options.push(['rate', this.drawn.rate]);
             if (this.drawn.start !== null) {
-                options.push(["start", this.drawn.start]);
+                options.push(['start', this.drawn.start]);
             }
             if (this.drawn.iterate !== null) {
-                options.push(["iterate", String(this.drawn.iterate)]);
+                options.push(['iterate', String(this.drawn.iterate)]);
             }
         }
         return options;
@@ -156,7 +148,7 @@ export class PlotView {
     // rate bar and b_graph, then the start bar and b_zeichne.
     apply(settings) {
         this.endRun();
-        this.iterate.value = settings.iterate == null ? "" : String(settings.iterate);
+        this.iterate.value = settings.iterate == null ? '' : String(settings.iterate);
         if (settings.ratePosition != null) {
             this.sb_x.value = String(settings.ratePosition);
             this.sb_xChange();
@@ -169,23 +161,21 @@ export class PlotView {
         }
     }
 
-    savePicture() {
-        offerCanvas(this.pb, fileName("picture", ...this.positions()));
-    }
+    savePicture() { offerCanvas(this.pb, fileName('picture', ...this.positions())); }
 
     saveHistory() {
-        offerFile(fileName("history", ...this.positions()), this.session.historyFile(), "text/plain;charset=utf-8");
+        offerFile(
+            fileName('history', ...this.positions()), this.session.historyFile(),
+            'text/plain;charset=utf-8');
     }
 
-    positions() {
-        return [Number(this.sb_x.value), Number(this.sb_startx.value)];
-    }
+    positions() { return [Number(this.sb_x.value), Number(this.sb_startx.value)]; }
 }
 
 // The bars' keys as the desktop's: Left and Up one position down, Right and Down one up,
 // Page Up and Page Down a page (the bar's page step) down and up, Home and End to the ends.
 function barKeys(bar, pageStep) {
-    bar.addEventListener("keydown", (event) => {
+    bar.addEventListener('keydown', (event) => {
         if (event.ctrlKey || event.altKey || event.metaKey) {
             return;
         }
@@ -207,7 +197,7 @@ function barKeys(bar, pageStep) {
         const clamped = String(Math.min(Number(bar.max), Math.max(0, to)));
         if (clamped !== bar.value) {
             bar.value = clamped;
-            bar.dispatchEvent(new Event("input", { bubbles: true }));
+            bar.dispatchEvent(new Event('input', {bubbles: true}));
         }
     });
 }

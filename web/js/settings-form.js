@@ -1,13 +1,13 @@
 // A view's settings form: its inputs are the command line's options by name, read by the
 // core's settings reader. An empty input is an option not given (the core's default).
-import { readSettings as readByCore } from "./core-access.js";
-import { showError } from "./page-status.js";
+import {readSettings as readByCore} from './core-access.js';
+import {showError} from './page-status.js';
 
 export function formOptions(form) {
     const options = [];
-    for (const input of form.querySelectorAll("input[name]")) {
+    for (const input of form.querySelectorAll('input[name]')) {
         const value = input.value.trim();
-        if (value !== "") {
+        if (value !== '') {
             options.push([input.name, value]);
         }
     }
@@ -15,9 +15,9 @@ export function formOptions(form) {
 }
 
 export function fillForm(form, options) {
-    for (const input of form.querySelectorAll("input[name]")) {
+    for (const input of form.querySelectorAll('input[name]')) {
         const given = options.find(([name]) => name === input.name);
-        input.value = given ? given[1] : "";
+        input.value = given ? given[1] : '';
     }
 }
 

@@ -4,47 +4,47 @@
 // forms; what the values mean, and whether they are good, is the core's settings reader's to
 // say, and it reads every link before the page splits it.
 
-export const views = ["plot", "orbit-diagram", "time-series", "cascade", "help"];
+export const views = ['plot', 'orbit-diagram', 'time-series', 'cascade', 'help'];
 
 // "#view=orbit-diagram&rates=2.6:3" -> {view: "orbit-diagram", options: [["rates", "2.6:3"]]}.
 // The plot is the view when none is named. A part that is no name=value pair, or a view the
 // page does not have, is a message instead.
 export function splitFragment(fragment) {
-    const text = fragment.startsWith("#") ? fragment.slice(1) : fragment;
+    const text = fragment.startsWith('#') ? fragment.slice(1) : fragment;
     const options = [];
-    let view = "plot";
-    for (const part of text.split("&")) {
-        if (part === "") {
+    let view = 'plot';
+    for (const part of text.split('&')) {
+        if (part === '') {
             continue;
         }
-        const equals = part.indexOf("=");
+        const equals = part.indexOf('=');
         if (equals <= 0) {
-            return { message: `${decodePart(part)} needs a value: name=value` };
+            return {message: `${decodePart(part)} needs a value: name=value`};
         }
         const name = decodePart(part.slice(0, equals));
         const value = decodePart(part.slice(equals + 1));
         if (name === null || value === null) {
-            return { message: `${part} is not a readable name=value pair` };
+            return {message: `${part} is not a readable name=value pair`};
         }
-        if (name === "view") {
+        if (name === 'view') {
             if (!views.includes(value)) {
-                return { message: `view=${value} is none of ${views.join(", ")}` };
+                return {message: `view=${value} is none of ${views.join(', ')}`};
             }
             view = value;
         } else {
             options.push([name, value]);
         }
     }
-    return { view, options };
+    return {view, options};
 }
 
 // The inverse: {view, options} -> "#rate=2.9&start=0.5", the view left out for the plot.
 export function writeFragment(view, options) {
-    const parts = view === "plot" ? [] : [`view=${view}`];
+    const parts = view === 'plot' ? [] : [`view=${view}`];
     for (const [name, value] of options) {
         parts.push(`${name}=${encodeValue(value)}`);
     }
-    return parts.length === 0 ? "" : "#" + parts.join("&");
+    return parts.length === 0 ? '' : '#' + parts.join('&');
 }
 
 function decodePart(text) {
@@ -56,6 +56,4 @@ function decodePart(text) {
 }
 
 // Values stay readable in a link: ":" as well as digits, ".", "-" and letters stay as they are.
-function encodeValue(value) {
-    return encodeURIComponent(value).replace(/%3A/gi, ":");
-}
+function encodeValue(value) { return encodeURIComponent(value).replace(/%3A/gi, ':'); }

@@ -3,7 +3,7 @@
 // again pauses it. A run that reaches its end leaves exactly b_zeichne's lines and pixels: the
 // core's session runs the same steps. Moving a bar, b_graph or b_zeichne ends a run where it
 // stands. With reduced motion asked for, Play draws the rest of the run at once.
-import { showError } from "./page-status.js";
+import {showError} from './page-status.js';
 
 const stepsPerSecond = 10;
 
@@ -12,10 +12,10 @@ export class SteppedCobweb {
         this.plot = plot;
         this.running = false;
         this.timer = null;
-        this.stepButton = document.getElementById("step");
-        this.playButton = document.getElementById("play");
-        this.stepButton.addEventListener("click", () => this.step());
-        this.playButton.addEventListener("click", () => this.togglePlay());
+        this.stepButton = document.getElementById('step');
+        this.playButton = document.getElementById('play');
+        this.stepButton.addEventListener('click', () => this.step());
+        this.playButton.addEventListener('click', () => this.togglePlay());
         plot.onRunEnd(() => this.endRun());
     }
 
@@ -25,7 +25,8 @@ export class SteppedCobweb {
         let result;
         try {
             if (!this.running) {
-                const started = this.plot.session.startSteps(Number(this.plot.sb_x.value), position);
+                const started =
+                    this.plot.session.startSteps(Number(this.plot.sb_x.value), position);
                 if (started.error) {
                     showError(started.error);
                     return true;
@@ -34,7 +35,7 @@ export class SteppedCobweb {
             }
             result = this.plot.session.step();
         } catch (thrown) {
-            result = { error: thrown instanceof Error ? thrown.message : String(thrown), done: true };
+            result = {error: thrown instanceof Error ? thrown.message : String(thrown), done: true};
         }
         this.running = !result.done;
         if (result.done) {
@@ -55,13 +56,13 @@ export class SteppedCobweb {
             this.pause();
             return;
         }
-        if (matchMedia("(prefers-reduced-motion: reduce)").matches) {
+        if (matchMedia('(prefers-reduced-motion: reduce)').matches) {
             while (!this.step()) {
                 // each step is drawn into the session's picture; the page shows the last
             }
             return;
         }
-        this.playButton.setAttribute("aria-pressed", "true");
+        this.playButton.setAttribute('aria-pressed', 'true');
         this.timer = setInterval(() => this.step(), 1000 / stepsPerSecond);
         this.step();
     }
@@ -71,7 +72,7 @@ export class SteppedCobweb {
             clearInterval(this.timer);
             this.timer = null;
         }
-        this.playButton.setAttribute("aria-pressed", "false");
+        this.playButton.setAttribute('aria-pressed', 'false');
     }
 
     // Leaves the run where it stands.

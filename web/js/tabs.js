@@ -5,26 +5,24 @@ export class Tabs {
         this.onChosen = onChosen;
         this.tabs = [...document.querySelectorAll('[role="tab"]')];
         for (const tab of this.tabs) {
-            tab.addEventListener("click", () => this.choose(this.viewOf(tab), true));
-            tab.addEventListener("keydown", (event) => this.key(event, tab));
+            tab.addEventListener('click', () => this.choose(this.viewOf(tab), true));
+            tab.addEventListener('keydown', (event) => this.key(event, tab));
         }
     }
 
-    viewOf(tab) {
-        return tab.id.replace(/^tab-/, "");
-    }
+    viewOf(tab) { return tab.id.replace(/^tab-/, ''); }
 
     current() {
-        return this.viewOf(this.tabs.find((tab) => tab.getAttribute("aria-selected") === "true"));
+        return this.viewOf(this.tabs.find((tab) => tab.getAttribute('aria-selected') === 'true'));
     }
 
     // Shows `view`'s panel; `byUser` tells the page to write the link anew.
     choose(view, byUser = false) {
         for (const tab of this.tabs) {
             const chosen = this.viewOf(tab) === view;
-            tab.setAttribute("aria-selected", String(chosen));
+            tab.setAttribute('aria-selected', String(chosen));
             tab.tabIndex = chosen ? 0 : -1;
-            document.getElementById(tab.getAttribute("aria-controls")).hidden = !chosen;
+            document.getElementById(tab.getAttribute('aria-controls')).hidden = !chosen;
         }
         if (byUser) {
             this.onChosen(view);
@@ -33,7 +31,8 @@ export class Tabs {
 
     key(event, tab) {
         const at = this.tabs.indexOf(tab);
-        const to = { ArrowLeft: at - 1, ArrowRight: at + 1, Home: 0, End: this.tabs.length - 1 }[event.key];
+        const to =
+            {ArrowLeft: at - 1, ArrowRight: at + 1, Home: 0, End: this.tabs.length - 1}[event.key];
         if (to === undefined) {
             return;
         }
