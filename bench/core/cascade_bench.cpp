@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <stop_token>
+#include "numeric/stop_token.h"
 
 #include "cascade/cascade.h"
 
@@ -13,7 +13,7 @@ namespace {
 void BM_Cascade(benchmark::State& state) {
     const int depth = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        auto cascade = compute_cascade(depth, std::stop_token());
+        auto cascade = compute_cascade(depth, StopToken());
         benchmark::DoNotOptimize(cascade);
     }
 }

@@ -56,7 +56,7 @@ private:
     std::string below_ = "w_1";  // the top rung's name
 };
 
-CascadeRates climb_cascade(int depth, const std::stop_token& stop) {
+CascadeRates climb_cascade(int depth, const StopToken& stop) {
     CascadeRates rates;
     Climb climb(rates);
     for (int k = 1; k <= depth; ++k) {
@@ -116,7 +116,7 @@ void add_window_rows(const PeriodThreeWindow& window, std::vector<CascadeRow>& r
 
 }  // namespace
 
-std::optional<Cascade> compute_cascade(int depth, std::stop_token stop) {
+std::optional<Cascade> compute_cascade(int depth, StopToken stop) {
     if (depth < cascade_depth_min || depth > cascade_depth_max) {
         throw std::invalid_argument("the cascade's depth must lie in " +
                                     std::to_string(cascade_depth_min) + " .. " +

@@ -19,9 +19,9 @@
 
 #include <cstdint>
 #include <optional>
-#include <stop_token>
 #include <string>
 #include <vector>
+#include "numeric/stop_token.h"
 
 #include "numeric/extended.h"
 
@@ -67,7 +67,7 @@ struct Cascade {
 // Example: depth 2 gives doubling rows w_1 = 2, w_2 = sqrt(6); superstable rows s_0 = 1,
 // s_1 = sqrt(5), s_2 = 2.4985616... with delta_2 = 4.7089430... and alpha_2 = 2.7438221...;
 // then sqrt(8), 2.8318740... and 2.8414990....
-std::optional<Cascade> compute_cascade(int depth, std::stop_token stop);
+std::optional<Cascade> compute_cascade(int depth, StopToken stop);
 
 // The row's kind as the table writes it: "doubling", "superstable", "window_onset",
 // "window_superstable", "window_doubling".

@@ -29,7 +29,7 @@ CycleResidual cycle_residual(const ExtendedPair& x, const Extended& w, std::int6
 }
 
 RateSearch find_cycle_rate(std::int64_t period, const Extended& multiplier,
-                           const Extended& start_rate, const std::stop_token& stop) {
+                           const Extended& start_rate, const StopToken& stop) {
     const Extended one(1);
     Extended w = start_rate;
     ExtendedPair x = PreciseGrowth(w).critical_point();

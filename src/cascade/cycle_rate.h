@@ -12,7 +12,7 @@
 // fold (P - 1 = 0, but dX/dw and dP/dx are not), where eliminating x would not.
 
 #include <cstdint>
-#include <stop_token>
+#include "numeric/stop_token.h"
 
 #include "cascade/newton_search.h"
 #include "numeric/extended.h"
@@ -39,6 +39,6 @@ CycleResidual cycle_residual(const ExtendedPair& x, const Extended& w, std::int6
 // the point's to a unit in its own.
 // Example: period 2, multiplier -1 from 2.45 settles on sqrt(6) within a unit in the last place.
 RateSearch find_cycle_rate(std::int64_t period, const Extended& multiplier,
-                           const Extended& start_rate, const std::stop_token& stop);
+                           const Extended& start_rate, const StopToken& stop);
 
 }  // namespace cobweb

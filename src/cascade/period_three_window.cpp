@@ -18,7 +18,7 @@ std::string unsettled(const char* what) {
 
 }  // namespace
 
-PeriodThreeWindowSearch find_period_three_window(const std::stop_token& stop) {
+PeriodThreeWindowSearch find_period_three_window(const StopToken& stop) {
     PeriodThreeWindowSearch result;
     const RateSearch onset = find_cycle_rate(window_period, Extended(1), onset_start, stop);
     // Just above the fold the new cycle runs quickly towards the top, so the superstable rate is

@@ -5,8 +5,8 @@
 // miniature.
 
 #include <optional>
-#include <stop_token>
 #include <string>
+#include "numeric/stop_token.h"
 
 #include "numeric/extended.h"
 
@@ -25,6 +25,6 @@ struct PeriodThreeWindowSearch {
     std::string failure;
     bool stopped = false;
 };
-PeriodThreeWindowSearch find_period_three_window(const std::stop_token& stop);
+PeriodThreeWindowSearch find_period_three_window(const StopToken& stop);
 
 }  // namespace cobweb

@@ -19,7 +19,7 @@ SuperstableResidual superstable_residual(const Extended& w, std::int64_t steps) 
 }
 
 RateSearch find_superstable_rate(std::int64_t period, const Extended& start,
-                                 const std::stop_token& stop) {
+                                 const StopToken& stop) {
     Extended w = start;
     for (int step = 0; step < newton_step_limit; ++step) {
         if (stop.stop_requested()) {

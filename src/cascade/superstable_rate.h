@@ -4,7 +4,7 @@
 // rate w with f_w^n(x_c) = x_c.
 
 #include <cstdint>
-#include <stop_token>
+#include "numeric/stop_token.h"
 
 #include "cascade/newton_search.h"
 #include "numeric/extended.h"
@@ -24,7 +24,6 @@ SuperstableResidual superstable_residual(const Extended& w, std::int64_t steps);
 // Rates whose cycle has a period dividing `period` are roots too (s_(k-1) solves the equation
 // of s_k), so the start must lie nearer the wanted root; the caller checks where it settled.
 // Example: period 2 from 2.2 settles within a unit in the last place of sqrt(5).
-RateSearch find_superstable_rate(std::int64_t period, const Extended& start,
-                                 const std::stop_token& stop);
+RateSearch find_superstable_rate(std::int64_t period, const Extended& start, const StopToken& stop);
 
 }  // namespace cobweb

@@ -207,28 +207,30 @@ int run_command_line(int argc, char* argv[]) {
     const QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationVersion(QString::fromLatin1(program_version));
     const ParsedArguments parsed = parse_arguments(QCoreApplication::arguments());
-    switch (parsed.kind) {
-        case ParsedArguments::Kind::help:
-            print(stdout, parsed.text.toUtf8());
-            return 0;
-        case ParsedArguments::Kind::version:
-            print(stdout, (QCoreApplication::applicationName() + u' ' +
-                           QCoreApplication::applicationVersion() + u'\n')
-                              .toUtf8());
-            return 0;
-        case ParsedArguments::Kind::refused:
-            print_error(parsed.text);
-            return 2;
-        case ParsedArguments::Kind::orbit_diagram:
-            return orbit_diagram_into_files(parsed.orbit_request);
-        case ParsedArguments::Kind::cascade:
-            return cascade_into_file(parsed.cascade_request);
-        case ParsedArguments::Kind::time_series:
-            return time_series_into_files(parsed.time_series_command);
-        case ParsedArguments::Kind::plot:
-            break;
+    if (const auto* help = std::get_if<HelpRequest>(&parsed)) {
+        print(stdout, help->text.toUtf8());
+        return 0;
     }
-    return plot_into_files(parsed.request);
+    if (std::holds_alternative<VersionRequest>(parsed)) {
+        print(stdout, (QCoreApplication::applicationName() + u' ' +
+                       QCoreApplication::applicationVersion() + u'\n')
+                          .toUtf8());
+        return 0;
+    }
+    if (const auto* refusal = std::get_if<Refusal>(&parsed)) {
+        print_error(refusal->text);
+        return 2;
+    }
+    if (const auto* orbit_request = std::get_if<OrbitDiagramRequest>(&parsed)) {
+        return orbit_diagram_into_files(*orbit_request);
+    }
+    if (const auto* cascade_request = std::get_if<CascadeRequest>(&parsed)) {
+        return cascade_into_file(*cascade_request);
+    }
+    if (const auto* time_series_command = std::get_if<TimeSeriesCommand>(&parsed)) {
+        return time_series_into_files(*time_series_command);
+    }
+    return plot_into_files(std::get<PlotRequest>(parsed));
 }
 
 }  // namespace cobweb

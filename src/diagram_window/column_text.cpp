@@ -38,14 +38,6 @@ std::string values_text(const Orbit& orbit, const NumberFormat& format) {
 
 }  // namespace
 
-std::string round_trip_text(double value, const NumberFormat& format) {
-    std::string text = round_trip_text(value);
-    if (const std::size_t point = text.find('.'); point != std::string::npos) {
-        text.replace(point, 1, format.decimal_separator);
-    }
-    return text;
-}
-
 std::string column_text(const Orbit& orbit, std::int64_t steps, const NumberFormat& format) {
     std::string text =
         "w = " + round_trip_text(orbit.w, format) + ": " + describe_orbit(orbit, steps, format);

@@ -7,13 +7,9 @@
 
 #include "orbit/orbit.h"
 #include "text/number_format.h"
+#include "text/round_trip_text.h"
 
 namespace cobweb {
-
-// The shortest text that reads back as the same double, with the format's separator:
-// 2.9175 stays "2.9175", 0.1 + 0.2 gives "0.30000000000000004", with "," "0,30000000000000004".
-// Exact, so two columns whose rates differ in the last bit show different texts.
-std::string round_trip_text(double value, const NumberFormat& format);
 
 // Cycles up to this period list their values in the line; longer ones would not fit.
 inline constexpr std::int64_t listed_cycle_period = 8;

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 
+#include "numeric/bit_cast.h"
 #include "numeric/extended_parts.h"
 #include "numeric/rounding.h"
 
@@ -25,7 +26,7 @@ Extended from_magnitude(bool negative, std::uint64_t magnitude, int exponent_of_
 }
 
 Extended double_to_extended(double value) {
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    const std::uint64_t bits = cobweb::bit_cast<std::uint64_t>(value);
     const bool negative = (bits >> 63) != 0;
     const int biased = static_cast<int>((bits >> 52) & 0x7FFU);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -53,11 +54,11 @@ double pack_double(const Extended& rounded) {
     const std::uint64_t sign = ExtendedParts::negative(rounded) ? top_bit : 0;
     switch (ExtendedParts::kind(rounded)) {
         case Kind::zero:
-            return std::bit_cast<double>(sign);
+            return cobweb::bit_cast<double>(sign);
         case Kind::infinity:
-            return std::bit_cast<double>(sign | 0x7FF0'0000'0000'0000U);
+            return cobweb::bit_cast<double>(sign | 0x7FF0'0000'0000'0000U);
         case Kind::nan:
-            return std::bit_cast<double>(sign | 0x7FF8'0000'0000'0000U);
+            return cobweb::bit_cast<double>(sign | 0x7FF8'0000'0000'0000U);
         case Kind::finite:
             break;
     }
@@ -65,10 +66,10 @@ double pack_double(const Extended& rounded) {
     const std::uint64_t mantissa = ExtendedParts::mantissa(rounded);
     if (exponent < -1022) {
         // Rounding left no bits below double's smallest subnormal, so this shift is exact.
-        return std::bit_cast<double>(sign | (mantissa >> (11 + (-1022 - exponent))));
+        return cobweb::bit_cast<double>(sign | (mantissa >> (11 + (-1022 - exponent))));
     }
     const auto biased = static_cast<std::uint64_t>(exponent + 1023);
-    return std::bit_cast<double>(sign | (biased << 52) | ((mantissa >> 11) & ~(top_bit >> 11)));
+    return cobweb::bit_cast<double>(sign | (biased << 52) | ((mantissa >> 11) & ~(top_bit >> 11)));
 }
 
 // The integer nearest to |value| (halves to even), or |value| cut toward zero; empty for a

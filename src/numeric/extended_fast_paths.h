@@ -16,6 +16,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "numeric/bit_cast.h"
 #include "numeric/extended.h"
 #include "numeric/extended_parts.h"
 #include "numeric/wide_integer.h"
@@ -153,14 +154,14 @@ COBWEB_ALWAYS_INLINE bool to_double(const Extended& value, double& result) {
     const std::uint64_t sign = ExtendedParts::negative(value) ? top_bit : 0;
     // Shifting 2^53 down would give 2^52, whose bits below the implicit one are zero anyway.
     const std::uint64_t fraction = rounded & ((std::uint64_t{1} << 52) - 1);
-    result = std::bit_cast<double>(sign | (static_cast<std::uint64_t>(biased) << 52) | fraction);
+    result = cobweb::bit_cast<double>(sign | (static_cast<std::uint64_t>(biased) << 52) | fraction);
     return true;
 }
 
 }  // namespace extended_fast
 
 COBWEB_ALWAYS_INLINE Extended::Extended(double value) {
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    const std::uint64_t bits = cobweb::bit_cast<std::uint64_t>(value);
     const int biased = static_cast<int>((bits >> 52) & 0x7FFU);
     if (biased == 0 || biased == 0x7FF) {
         *this = extended_general::from_double(value);

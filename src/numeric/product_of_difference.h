@@ -23,6 +23,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "numeric/bit_cast.h"
 #include "numeric/extended.h"
 #include "numeric/wide_integer.h"
 
@@ -78,7 +79,7 @@ COBWEB_ALWAYS_INLINE std::uint64_t round_up_carry(std::uint64_t high, std::uint6
 COBWEB_ALWAYS_INLINE bool ProductOfDifference::common_case(double x, double& result) const {
     using product_of_difference_detail::round_up_carry;
     constexpr std::uint64_t top_bit = 0x8000'0000'0000'0000U;
-    const std::uint64_t x_bits = std::bit_cast<std::uint64_t>(x);
+    const std::uint64_t x_bits = cobweb::bit_cast<std::uint64_t>(x);
     // With the sign bit set, the biased exponent reads 2048 or more and lies outside the range.
     const int x_biased = static_cast<int>(x_bits >> 52);
     // The tests combine with & rather than &&, which would branch on each.
@@ -147,7 +148,7 @@ COBWEB_ALWAYS_INLINE bool ProductOfDifference::common_case(double x, double& res
     const auto biased_exponent_below = static_cast<std::uint64_t>(
         result_biased_base_ - 1 + x_biased - leading_zeros - static_cast<int>(second_below_top) +
         static_cast<int>(2 * biased_mantissa.carry));
-    result = std::bit_cast<double>((biased_exponent_below << 52) + rounded);
+    result = cobweb::bit_cast<double>((biased_exponent_below << 52) + rounded);
     return common;
 }
 

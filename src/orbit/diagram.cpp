@@ -5,6 +5,7 @@
 #include <exception>
 #include <mutex>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 
 #include "orbit/column_rates.h"
@@ -29,7 +30,7 @@ constexpr int steps_between_stop_checks = 256;
 // The columns handed out one at a time to whichever worker is free, and what went wrong.
 class ColumnQueue {
 public:
-    ColumnQueue(const DiagramRequest& request, int first, int count, std::stop_token stop,
+    ColumnQueue(const DiagramRequest& request, int first, int count, StopToken stop,
                 std::atomic<int>* columns_done, const ColumnSink& sink)
         : request_(request),
           first_(first),
@@ -121,7 +122,7 @@ private:
     const DiagramRequest& request_;
     int first_;
     int count_;
-    std::stop_token stop_;
+    StopToken stop_;
     std::atomic<int>* columns_done_;
     const ColumnSink& sink_;
     int lane_count_;
@@ -132,10 +133,32 @@ private:
 };
 
 unsigned worker_count(unsigned threads, int columns) {
+#if defined(COBWEB_SINGLE_THREAD)
+    // A WebAssembly module has no threads of its own: the page runs one module per Web Worker.
+    threads = 1;
+#endif
     if (threads == 0) {
         threads = std::max(1U, std::thread::hardware_concurrency());
     }
     return std::min(threads, static_cast<unsigned>(columns));
+}
+
+// Runs `work` on `count` workers, this thread being one of them, and returns once all are done;
+// with one worker no thread is started at all. A thread the system refuses leaves its share
+// to the others: the columns are handed out one at a time, so the result is the same.
+template <class Work>
+void run_on_workers(unsigned count, const Work& work) {
+    std::vector<std::thread> workers;
+    try {
+        for (unsigned i = 1; i < count; ++i) {
+            workers.emplace_back(work);
+        }
+    } catch (const std::system_error&) {
+    }
+    work();
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
 }
 
 }  // namespace
@@ -148,36 +171,28 @@ void check_request(const DiagramRequest& request) {
     }
 }
 
-std::optional<std::vector<Orbit>> compute_diagram(const DiagramRequest& request,
-                                                  std::stop_token stop,
+std::optional<std::vector<Orbit>> compute_diagram(const DiagramRequest& request, StopToken stop,
                                                   std::atomic<int>* columns_done,
                                                   unsigned threads) {
     return compute_diagram_columns(request, 0, request.columns, std::move(stop), columns_done,
                                    threads);
 }
 
-bool compute_diagram_columns(const DiagramRequest& request, int first, int count,
-                             std::stop_token stop, const ColumnSink& sink,
-                             std::atomic<int>* columns_done, unsigned threads) {
+bool compute_diagram_columns(const DiagramRequest& request, int first, int count, StopToken stop,
+                             const ColumnSink& sink, std::atomic<int>* columns_done,
+                             unsigned threads) {
     check_request(request);
     if (first < 0 || count < 1 || first > request.columns - count) {
         throw std::invalid_argument("the band lies outside the diagram's columns");
     }
     ColumnQueue queue(request, first, count, std::move(stop), columns_done, sink);
-    {
-        std::vector<std::jthread> workers;
-        const unsigned worker_total = worker_count(threads, count);
-        for (unsigned i = 1; i < worker_total; ++i) {
-            workers.emplace_back([&queue] { queue.work(); });
-        }
-        queue.work();  // this thread is one of the workers
-    }                  // the workers join here
+    run_on_workers(worker_count(threads, count), [&queue] { queue.work(); });
     queue.rethrow_failure();
     return queue.finished();
 }
 
 std::optional<std::vector<Orbit>> compute_diagram_columns(const DiagramRequest& request, int first,
-                                                          int count, std::stop_token stop,
+                                                          int count, StopToken stop,
                                                           std::atomic<int>* columns_done,
                                                           unsigned threads) {
     std::vector<Orbit> orbits(static_cast<std::size_t>(std::max(count, 0)));

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <stop_token>
 #include <vector>
+#include "numeric/stop_token.h"
 
 #include "orbit/orbit.h"
 
@@ -39,8 +39,7 @@ void check_request(const DiagramRequest& request);
 // as check_request, before any work.
 // Example: {rate_low 0, rate_high 3, start 0.5, steps 1500, columns 800} gives 800 orbits,
 // column 0 at w = 0.001875.
-std::optional<std::vector<Orbit>> compute_diagram(const DiagramRequest& request,
-                                                  std::stop_token stop,
+std::optional<std::vector<Orbit>> compute_diagram(const DiagramRequest& request, StopToken stop,
                                                   std::atomic<int>* columns_done = nullptr,
                                                   unsigned threads = 0);
 
@@ -49,7 +48,7 @@ std::optional<std::vector<Orbit>> compute_diagram(const DiagramRequest& request,
 // bands. Throws as check_request, and std::invalid_argument for a band outside the columns.
 // Example: first 10, count 5 gives the orbits compute_diagram gives at 10 .. 14.
 std::optional<std::vector<Orbit>> compute_diagram_columns(const DiagramRequest& request, int first,
-                                                          int count, std::stop_token stop,
+                                                          int count, StopToken stop,
                                                           std::atomic<int>* columns_done = nullptr,
                                                           unsigned threads = 0);
 
@@ -63,8 +62,8 @@ using ColumnSink = std::function<void(int column, Orbit&& orbit)>;
 // the steps and the width. False when `stop` is requested before every column is done (some
 // may have reached the sink). Throws as compute_diagram_columns, before any work, or what
 // the sink throws, once every worker has stopped.
-bool compute_diagram_columns(const DiagramRequest& request, int first, int count,
-                             std::stop_token stop, const ColumnSink& sink,
-                             std::atomic<int>* columns_done = nullptr, unsigned threads = 0);
+bool compute_diagram_columns(const DiagramRequest& request, int first, int count, StopToken stop,
+                             const ColumnSink& sink, std::atomic<int>* columns_done = nullptr,
+                             unsigned threads = 0);
 
 }  // namespace cobweb

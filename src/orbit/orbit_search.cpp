@@ -217,7 +217,7 @@ void step_in_turn(std::span<OrbitSearch> searches, int rounds) {
 }
 
 std::optional<OrbitValues> follow_orbit(double w, double x0, std::int64_t step_limit,
-                                        std::stop_token stop) {
+                                        StopToken stop) {
     OrbitSearch search(w, x0, step_limit);
     while (!search.done()) {
         if (stop.stop_requested()) {

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <stop_token>
 #include <vector>
+#include "numeric/stop_token.h"
 
 #include "model/growth_map.h"
 #include "orbit/orbit.h"
@@ -103,7 +103,7 @@ void step_in_turn(std::span<OrbitSearch> searches, int rounds);
 // hundred steps). A negative x0 diverges at step 0.
 // Example: w = 0.5 from x0 = 0 is the cycle j = 0, m = 1 with the value 0.
 std::optional<OrbitValues> follow_orbit(double w, double x0, std::int64_t step_limit,
-                                        std::stop_token stop = {});
+                                        StopToken stop = {});
 
 // The same result, found with a table of every value met.
 OrbitValues follow_orbit_with_table(double w, double x0, std::int64_t step_limit);

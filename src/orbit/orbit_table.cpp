@@ -1,9 +1,8 @@
 #include "orbit/orbit_table.h"
 
-#include <charconv>
 #include <cmath>
-#include <system_error>
 
+#include "text/fixed_decimals.h"
 #include "text/round_trip_text.h"
 
 namespace cobweb {
@@ -11,10 +10,7 @@ namespace {
 
 // Six decimals, correctly rounded; "-inf" for minus infinity.
 std::string six_decimals(double value) {
-    char text[400];
-    const std::to_chars_result result =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6);
-    return std::string(text, result.ptr);
+    return fixed_decimals(value, 6);
 }
 
 std::string kind_name(OrbitKind kind) {

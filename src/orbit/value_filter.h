@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "numeric/bit_cast.h"
+
 namespace cobweb {
 
 class ValueFilter {
@@ -41,7 +43,7 @@ private:
     // half the output bits: orbit values often differ in their last bits alone.
     Positions positions(double value) const {
         // Adding +0.0 turns -0.0 into +0.0.
-        std::uint64_t mixed = std::bit_cast<std::uint64_t>(value + 0.0);
+        std::uint64_t mixed = cobweb::bit_cast<std::uint64_t>(value + 0.0);
         mixed = (mixed ^ (mixed >> 30)) * 0xBF58'476D'1CE4'E5B9U;
         mixed = (mixed ^ (mixed >> 27)) * 0x94D0'49BB'1331'11EBU;
         mixed ^= mixed >> 31;

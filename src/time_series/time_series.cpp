@@ -25,7 +25,7 @@ void check_request(const TimeSeriesRequest& request) {
 // Up to `length` values from `start`, x_(n+1) = map(x_n); with `stop_at_infinity` it ends
 // after the first value that is not finite. False when `stop` was requested first.
 bool follow(const GrowthMap& map, double start, std::size_t length, bool stop_at_infinity,
-            const std::stop_token& stop, std::vector<double>& values) {
+            const StopToken& stop, std::vector<double>& values) {
     values.reserve(length);
     double x = start;
     values.push_back(x);
@@ -64,8 +64,7 @@ bool TimeSeries::stopped_early() const {
     return !values.empty() && !std::isfinite(values.back());
 }
 
-std::optional<TimeSeries> compute_time_series(const TimeSeriesRequest& request,
-                                              std::stop_token stop) {
+std::optional<TimeSeries> compute_time_series(const TimeSeriesRequest& request, StopToken stop) {
     check_request(request);
     const GrowthMap map(request.rate);
     TimeSeries series;
@@ -87,7 +86,7 @@ std::optional<TimeSeries> compute_time_series(const TimeSeriesRequest& request,
 }
 
 TimeSeries compute_time_series(const TimeSeriesRequest& request) {
-    return *compute_time_series(request, std::stop_token());
+    return *compute_time_series(request, StopToken());
 }
 
 }  // namespace cobweb

@@ -10,8 +10,8 @@
 
 #include <cstdint>
 #include <optional>
-#include <stop_token>
 #include <vector>
+#include "numeric/stop_token.h"
 
 #include "time_series/time_series_limits.h"
 
@@ -52,7 +52,6 @@ TimeSeries compute_time_series(const TimeSeriesRequest& request);
 
 // The same, giving up with nothing when `stop` is requested before it is done; it looks every
 // few thousand steps.
-std::optional<TimeSeries> compute_time_series(const TimeSeriesRequest& request,
-                                              std::stop_token stop);
+std::optional<TimeSeries> compute_time_series(const TimeSeriesRequest& request, StopToken stop);
 
 }  // namespace cobweb

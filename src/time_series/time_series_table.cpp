@@ -5,6 +5,9 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <string>
+
+#include "text/round_trip_text.h"
 
 namespace cobweb {
 namespace {
@@ -16,12 +19,13 @@ constexpr std::size_t longest_row = 7 + 3 * 24 + 3 + 1;
 
 // The shortest text that reads back as the same double, written at `out`. Every NaN is written
 // "nan": its sign bit differs between CPUs and means nothing.
-char* write_shortest(char* out, char* end, double value) {
+char* write_shortest(char* out, double value) {
     if (std::isnan(value)) {
         constexpr char nan[] = {'n', 'a', 'n'};
         return std::copy(std::begin(nan), std::end(nan), out);
     }
-    return std::to_chars(out, end, value).ptr;
+    const std::string text = round_trip_text(value);
+    return std::copy(text.begin(), text.end(), out);
 }
 
 }  // namespace
@@ -38,12 +42,12 @@ std::string time_series_table(const TimeSeries& series) {
     for (std::size_t n = 0; n < series.values.size(); ++n) {
         char* out = std::to_chars(row.data(), end, n).ptr;
         *out++ = ',';
-        out = write_shortest(out, end, series.values[n]);
+        out = write_shortest(out, series.values[n]);
         *out++ = ',';
         if (series.has_offset()) {
-            out = write_shortest(out, end, series.offset_values[n]);
+            out = write_shortest(out, series.offset_values[n]);
             *out++ = ',';
-            out = write_shortest(out, end, series.distances[n]);
+            out = write_shortest(out, series.distances[n]);
         } else {
             *out++ = ',';
         }

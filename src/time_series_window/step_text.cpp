@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "text/round_trip_text.h"
 #include "time_series/time_series.h"
 
 namespace cobweb {
@@ -69,11 +70,7 @@ std::string seventeen_digit_text(double value, const NumberFormat& format) {
 }
 
 std::string shortest_text(double value, const NumberFormat& format) {
-    char buffer[64];
-    const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value);
-    std::string text(buffer, written.ptr);
-    use_separator(text, format);
-    return text;
+    return round_trip_text(value, format);
 }
 
 std::string step_text(const TimeSeries& series, std::int64_t step, const NumberFormat& format) {

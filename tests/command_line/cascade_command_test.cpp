@@ -11,6 +11,7 @@
 #include "cascade/cascade_table.h"
 #include "cli/command_line_options.h"
 #include "program_folder.h"
+#include "refusal_text.h"
 
 namespace cobweb {
 namespace {
@@ -109,15 +110,15 @@ TEST(CascadeOptions, DepthBoundsAndDefault) {
     for (const Case& c : cases) {
         const ParsedArguments parsed =
             parse_arguments(QStringList{"cobweb", "--cascade"} + c.settings);
-        ASSERT_EQ(parsed.kind, ParsedArguments::Kind::cascade)
-            << c.what << ": " << parsed.text.toStdString();
-        EXPECT_EQ(parsed.cascade_request.depth, c.depth) << c.what;
-        EXPECT_EQ(parsed.cascade_request.table_path.toStdString(), c.table) << c.what;
+        const auto* request = std::get_if<CascadeRequest>(&parsed);
+        ASSERT_TRUE(request) << c.what << ": " << refusal_text(parsed);
+        EXPECT_EQ(request->depth, c.depth) << c.what;
+        EXPECT_EQ(request->table_path.toStdString(), c.table) << c.what;
     }
     // The help text states the bounds the parser takes.
-    const ParsedArguments help = parse_arguments({"cobweb", "--help"});
-    EXPECT_TRUE(help.text.simplified().contains(QStringLiteral("1 to 14 (default 12)")))
-        << help.text.toStdString();
+    const QString help = std::get<HelpRequest>(parse_arguments({"cobweb", "--help"})).text;
+    EXPECT_TRUE(help.simplified().contains(QStringLiteral("1 to 14 (default 12)")))
+        << help.toStdString();
 }
 
 // Without --table the readable table goes to standard output and nothing else is written.

@@ -18,6 +18,7 @@
 #include "orbit/diagram.h"
 #include "orbit/orbit_table.h"
 #include "program_folder.h"
+#include "refusal_text.h"
 
 namespace cobweb {
 namespace {
@@ -195,9 +196,9 @@ TEST(OrbitDiagramOptions, RatesAndStartAreTheNearestDoubles) {
     for (const Case& c : cases) {
         const ParsedArguments parsed = parse_arguments(
             {"cobweb", "--orbit-diagram", "o.png", "--start", QString::fromStdString(c.start)});
-        ASSERT_EQ(parsed.kind, ParsedArguments::Kind::orbit_diagram)
-            << c.what << ": " << parsed.text.toStdString();
-        const double start = parsed.orbit_request.diagram.start;
+        const auto* request = std::get_if<OrbitDiagramRequest>(&parsed);
+        ASSERT_TRUE(request) << c.what << ": " << refusal_text(parsed);
+        const double start = request->diagram.start;
         EXPECT_EQ(hex(start), hex(c.expected)) << c.what;
         EXPECT_FALSE(std::signbit(start)) << c.what;
     }
@@ -205,9 +206,10 @@ TEST(OrbitDiagramOptions, RatesAndStartAreTheNearestDoubles) {
     const ParsedArguments rates =
         parse_arguments({"cobweb", "--orbit-diagram", "o.png", "--rates",
                          "0.1:2.9999999999999997779553950749686919152736663818359375"});
-    ASSERT_EQ(rates.kind, ParsedArguments::Kind::orbit_diagram) << rates.text.toStdString();
-    EXPECT_EQ(hex(rates.orbit_request.diagram.rate_low), hex(0x1.999999999999ap-4));
-    EXPECT_EQ(hex(rates.orbit_request.diagram.rate_high), hex(3.0));
+    const auto* rates_request = std::get_if<OrbitDiagramRequest>(&rates);
+    ASSERT_TRUE(rates_request) << refusal_text(rates);
+    EXPECT_EQ(hex(rates_request->diagram.rate_low), hex(0x1.999999999999ap-4));
+    EXPECT_EQ(hex(rates_request->diagram.rate_high), hex(3.0));
 }
 
 TEST(OrbitDiagramOptions, DefaultsAndBounds) {
@@ -232,9 +234,9 @@ TEST(OrbitDiagramOptions, DefaultsAndBounds) {
     for (const Case& c : cases) {
         const ParsedArguments parsed =
             parse_arguments(QStringList{"cobweb", "--orbit-diagram", "o.png"} + c.settings);
-        ASSERT_EQ(parsed.kind, ParsedArguments::Kind::orbit_diagram)
-            << c.what << ": " << parsed.text.toStdString();
-        const OrbitDiagramRequest& request = parsed.orbit_request;
+        ASSERT_TRUE(std::holds_alternative<OrbitDiagramRequest>(parsed))
+            << c.what << ": " << refusal_text(parsed);
+        const OrbitDiagramRequest& request = std::get<OrbitDiagramRequest>(parsed);
         EXPECT_EQ(hex(request.diagram.rate_low), hex(c.diagram.rate_low)) << c.what;
         EXPECT_EQ(hex(request.diagram.rate_high), hex(c.diagram.rate_high)) << c.what;
         EXPECT_EQ(hex(request.diagram.start), hex(c.diagram.start)) << c.what;

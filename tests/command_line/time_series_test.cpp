@@ -12,6 +12,7 @@
 #include "cli/command_line_options.h"
 #include "model/plot_state.h"
 #include "program_folder.h"
+#include "refusal_text.h"
 #include "time_series/time_series_image.h"
 #include "time_series/time_series_table.h"
 
@@ -205,12 +206,12 @@ TEST(TimeSeriesOptions, SettingsBecomeTheRequest) {
             QStringList{"cobweb", "--time-series", "s.png", "--rate", "2.9", "--start", "0.5"} +
             c.settings);
         if (c.width == 0) {
-            EXPECT_EQ(parsed.kind, ParsedArguments::Kind::refused) << c.what;
+            EXPECT_TRUE(std::holds_alternative<Refusal>(parsed)) << c.what;
             continue;
         }
-        ASSERT_EQ(parsed.kind, ParsedArguments::Kind::time_series)
-            << c.what << ": " << parsed.text.toStdString();
-        const TimeSeriesCommand& command = parsed.time_series_command;
+        ASSERT_TRUE(std::holds_alternative<TimeSeriesCommand>(parsed))
+            << c.what << ": " << refusal_text(parsed);
+        const TimeSeriesCommand& command = std::get<TimeSeriesCommand>(parsed);
         EXPECT_EQ(hex(command.series.rate), hex(c.series.rate)) << c.what;
         EXPECT_EQ(hex(command.series.start), hex(c.series.start)) << c.what;
         EXPECT_EQ(hex(command.series.offset), hex(c.series.offset)) << c.what;

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <stop_token>
 #include <string>
+#include "numeric/stop_token.h"
 
 #include "cascade/cascade.h"
 #include "cascade/cascade_table.h"
@@ -90,10 +90,10 @@ double units_off(const Extended& value, const mpf_class& exact) {
 }
 
 TEST(NewtonSearch, TheHeadersExamplesSettleOnTheClosedForms) {
-    const RateSearch s_1 = find_superstable_rate(2, Extended(2.2), std::stop_token());
+    const RateSearch s_1 = find_superstable_rate(2, Extended(2.2), StopToken());
     ASSERT_EQ(s_1.outcome, SearchOutcome::settled);
     EXPECT_LE(units_off(s_1.rate, reference::square_root(5)), 1.0) << full_precision(s_1.rate);
-    const RateSearch w_2 = find_cycle_rate(2, Extended(-1), Extended(2.45), std::stop_token());
+    const RateSearch w_2 = find_cycle_rate(2, Extended(-1), Extended(2.45), StopToken());
     ASSERT_EQ(w_2.outcome, SearchOutcome::settled);
     EXPECT_LE(units_off(w_2.rate, reference::square_root(6)), 1.0) << full_precision(w_2.rate);
 
@@ -114,14 +114,14 @@ TEST(NewtonSearch, TheHeadersExamplesSettleOnTheClosedForms) {
 // wandering for ever. A stop ends it before its first orbit.
 TEST(NewtonSearch, SearchesThatCannotSettleEnd) {
     const Extended far(10);
-    EXPECT_EQ(find_superstable_rate(64, far, std::stop_token()).outcome, SearchOutcome::unsettled);
-    EXPECT_EQ(find_cycle_rate(64, Extended(-1), far, std::stop_token()).outcome,
+    EXPECT_EQ(find_superstable_rate(64, far, StopToken()).outcome, SearchOutcome::unsettled);
+    EXPECT_EQ(find_cycle_rate(64, Extended(-1), far, StopToken()).outcome,
               SearchOutcome::unsettled);
-    std::stop_source source;
+    StopSource source;
     source.request_stop();
-    EXPECT_EQ(find_superstable_rate(4, Extended(2.5), source.get_token()).outcome,
+    EXPECT_EQ(find_superstable_rate(4, Extended(2.5), source.token()).outcome,
               SearchOutcome::stopped);
-    EXPECT_EQ(find_cycle_rate(4, Extended(-1), Extended(2.5), source.get_token()).outcome,
+    EXPECT_EQ(find_cycle_rate(4, Extended(-1), Extended(2.5), source.token()).outcome,
               SearchOutcome::stopped);
 }
 

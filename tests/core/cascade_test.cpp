@@ -7,8 +7,8 @@
 
 #include <cmath>
 #include <stdexcept>
-#include <stop_token>
 #include <string>
+#include "numeric/stop_token.h"
 
 #include "cascade/cascade_table.h"
 #include "core/cascade_reference.h"
@@ -24,7 +24,7 @@ using testing::full_precision;
 constexpr int tested_depth = 12;
 
 const Cascade& cascade_to_depth_12() {
-    static const Cascade cascade = *compute_cascade(tested_depth, std::stop_token());
+    static const Cascade cascade = *compute_cascade(tested_depth, StopToken());
     return cascade;
 }
 
@@ -213,7 +213,7 @@ TEST(Cascade, SameTableOnEveryCpu) {
 
 TEST(Cascade, RowsInTableOrderAtEveryDepthBound) {
     for (const int depth : {cascade_depth_min, 3}) {
-        const std::optional<Cascade> cascade = compute_cascade(depth, std::stop_token());
+        const std::optional<Cascade> cascade = compute_cascade(depth, StopToken());
         ASSERT_TRUE(cascade) << depth;
         EXPECT_EQ(cascade->depth, depth);
         EXPECT_EQ(cascade->stop_reason, "") << depth;
@@ -235,16 +235,16 @@ TEST(Cascade, RowsInTableOrderAtEveryDepthBound) {
 }
 
 TEST(Cascade, DepthOutsideItsBoundsIsRefused) {
-    EXPECT_THROW(compute_cascade(cascade_depth_min - 1, std::stop_token()), std::invalid_argument);
-    EXPECT_THROW(compute_cascade(cascade_depth_max + 1, std::stop_token()), std::invalid_argument);
+    EXPECT_THROW(compute_cascade(cascade_depth_min - 1, StopToken()), std::invalid_argument);
+    EXPECT_THROW(compute_cascade(cascade_depth_max + 1, StopToken()), std::invalid_argument);
     EXPECT_LE(cascade_depth_min, cascade_depth_default);
     EXPECT_LE(cascade_depth_default, cascade_depth_max);
 }
 
 TEST(Cascade, StopRequestedGivesNothing) {
-    std::stop_source source;
+    StopSource source;
     source.request_stop();
-    EXPECT_FALSE(compute_cascade(cascade_depth_max, source.get_token()));
+    EXPECT_FALSE(compute_cascade(cascade_depth_max, source.token()));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // progress, stopping, and requests that cannot be computed.
 
 #include "orbit/diagram.h"
+#include "numeric/bit_cast.h"
 
 #include <gtest/gtest.h>
 
@@ -20,21 +21,22 @@ namespace cobweb {
 namespace {
 
 void expect_same_orbit(const Orbit& a, const Orbit& b, int column) {
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(a.w), std::bit_cast<std::uint64_t>(b.w)) << column;
+    EXPECT_EQ(cobweb::bit_cast<std::uint64_t>(a.w), cobweb::bit_cast<std::uint64_t>(b.w)) << column;
     EXPECT_EQ(a.kind, b.kind) << column;
     EXPECT_EQ(a.period, b.period) << column;
     EXPECT_EQ(a.rounding_period, b.rounding_period) << column;
     EXPECT_EQ(a.attracting, b.attracting) << column;
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(a.multiplier),
-              std::bit_cast<std::uint64_t>(b.multiplier))
+    EXPECT_EQ(cobweb::bit_cast<std::uint64_t>(a.multiplier),
+              cobweb::bit_cast<std::uint64_t>(b.multiplier))
         << column;
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(a.cycle_point),
-              std::bit_cast<std::uint64_t>(b.cycle_point))
+    EXPECT_EQ(cobweb::bit_cast<std::uint64_t>(a.cycle_point),
+              cobweb::bit_cast<std::uint64_t>(b.cycle_point))
         << column;
     EXPECT_EQ(a.doubles_apart, b.doubles_apart) << column;
     EXPECT_EQ(a.repeat_step, b.repeat_step) << column;
     EXPECT_EQ(a.values, b.values) << column;
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(a.lyapunov), std::bit_cast<std::uint64_t>(b.lyapunov))
+    EXPECT_EQ(cobweb::bit_cast<std::uint64_t>(a.lyapunov),
+              cobweb::bit_cast<std::uint64_t>(b.lyapunov))
         << column;
 }
 
@@ -133,16 +135,16 @@ TEST(Diagram, EachColumnReachesTheSinkOnce) {
         expect_same_orbit(*received[static_cast<std::size_t>(column)],
                           whole[static_cast<std::size_t>(column)], column);
     }
-    std::stop_source stop;
+    StopSource stop;
     stop.request_stop();
-    EXPECT_FALSE(compute_diagram_columns(mixed, 0, 5, stop.get_token(), sink, nullptr, workers(3)));
+    EXPECT_FALSE(compute_diagram_columns(mixed, 0, 5, stop.token(), sink, nullptr, workers(3)));
 }
 
 TEST(Diagram, StopBeforeTheStartGivesNothing) {
-    std::stop_source stop;
+    StopSource stop;
     stop.request_stop();
     std::atomic<int> done{0};
-    EXPECT_FALSE(compute_diagram(mixed, stop.get_token(), &done, workers(3)).has_value());
+    EXPECT_FALSE(compute_diagram(mixed, stop.token(), &done, workers(3)).has_value());
     EXPECT_EQ(done.load(), 0);
 }
 
@@ -155,15 +157,17 @@ TEST(Diagram, StopWhileRunningGivesNothing) {
     }
     const DiagramRequest slow{
         .rate_low = 0.5, .rate_high = 3.0, .start = 0.3, .steps = 20'000'000, .columns = 40};
-    std::stop_source stop;
+    StopSource stop;
     std::atomic<int> done{0};
-    std::jthread stopper([&] {
+    std::thread stopper([&] {
         while (done.load() == 0) {
             std::this_thread::yield();
         }
         stop.request_stop();
     });
-    EXPECT_FALSE(compute_diagram(slow, stop.get_token(), &done, 2).has_value());
+    const bool finished = compute_diagram(slow, stop.token(), &done, 2).has_value();
+    stopper.join();
+    EXPECT_FALSE(finished);
     EXPECT_GE(done.load(), 1);
     EXPECT_LT(done.load(), slow.columns);
 }

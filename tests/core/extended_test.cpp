@@ -3,6 +3,7 @@
 // bit), so the expectations are the same on every CPU.
 
 #include "numeric/extended.h"
+#include "numeric/bit_cast.h"
 
 #include <gtest/gtest.h>
 
@@ -219,7 +220,7 @@ TEST(Extended, RoundsToDoubleWithDoublesOwnEnds) {
         {"infinity", infinity, 0x7FF0'0000'0000'0000U},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(make(c.value).to_double()), c.expected)
+        EXPECT_EQ(cobweb::bit_cast<std::uint64_t>(make(c.value).to_double()), c.expected)
             << c.why << ": " << text(c.value);
     }
     EXPECT_TRUE(std::isnan(make(default_nan).to_double()));

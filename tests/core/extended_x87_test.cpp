@@ -3,6 +3,7 @@
 // and random operands chosen to land on rounding ties, the subnormal end and overflow.
 // Every result must have the same bits. Only where long double is the x87 format.
 
+#include "numeric/bit_cast.h"
 #include "numeric/extended.h"
 
 #if COBWEB_HAS_X87_ORACLE
@@ -101,8 +102,9 @@ Twin operator/(const Twin& a, const Twin& b) {
 double to_double(const Twin& value) {
     const double soft = value.soft.to_double();
     const auto hard = static_cast<double>(value.hard);
-    const bool same = (std::isnan(soft) && std::isnan(hard)) ||
-                      std::bit_cast<std::uint64_t>(soft) == std::bit_cast<std::uint64_t>(hard);
+    const bool same =
+        (std::isnan(soft) && std::isnan(hard)) ||
+        cobweb::bit_cast<std::uint64_t>(soft) == cobweb::bit_cast<std::uint64_t>(hard);
     record(same, same ? std::string()
                       : "to double of " + full_precision(value.hard) + ": software " +
                             full_precision(soft) + ", x87 " + full_precision(hard));
@@ -336,7 +338,7 @@ TEST(ExtendedAgainstX87, ConversionsAtTheEndsOfDoubleAndOfInt64) {
         const int ends[] = {-1022 - 54, -1022, 1023, 0};
         to_double(source.tie_prone(ends[source.uniform(0, 3)] + source.uniform(-3, 3)));
         to_double(source.anywhere());
-        const double any_double = std::bit_cast<double>(source.bits());
+        const double any_double = cobweb::bit_cast<double>(source.bits());
         to_double(Twin(any_double));
         // Around the int64 bounds, and halves.
         const Twin near_bound = source.tie_prone(source.uniform(-2, 64));

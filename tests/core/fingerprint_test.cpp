@@ -17,6 +17,7 @@
 #include "model/graph.h"
 #include "model/history_list.h"
 #include "model/plot_state.h"
+#include "numeric/bit_cast.h"
 #include "numeric/errors.h"
 #include "plot/surface.h"
 
@@ -33,7 +34,7 @@ public:
         }
     }
     void add(std::int64_t value) { add(static_cast<std::uint64_t>(value)); }
-    void add(double value) { add(std::bit_cast<std::uint64_t>(value)); }
+    void add(double value) { add(cobweb::bit_cast<std::uint64_t>(value)); }
     // The length first, so that "ab" + "c" and "a" + "bc" differ.
     void add(std::string_view text) {
         add(static_cast<std::uint64_t>(text.size()));

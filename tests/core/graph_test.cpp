@@ -17,6 +17,7 @@
 #include "core/full_precision.h"
 #include "model/graph.h"
 #include "model/plot_state.h"
+#include "numeric/bit_cast.h"
 #include "support/test_support.h"
 #include "text/number_text.h"
 
@@ -69,8 +70,8 @@ ReferenceGraph reference_graph(int rate_position) {
 void expect_same_samples(const std::array<double, 401>& actual,
                          const std::array<double, 401>& expected, int rate_position) {
     for (std::size_t i = 0; i < actual.size(); ++i) {
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(actual[i]),
-                  std::bit_cast<std::uint64_t>(expected[i]))
+        EXPECT_EQ(cobweb::bit_cast<std::uint64_t>(actual[i]),
+                  cobweb::bit_cast<std::uint64_t>(expected[i]))
             << "position " << rate_position << ", sample " << i << ": " << full_precision(actual[i])
             << ", expected " << full_precision(expected[i]);
     }

@@ -12,6 +12,7 @@
 #include "core/full_precision.h"
 #include "model/growth_map.h"
 #include "model/plot_state.h"
+#include "numeric/bit_cast.h"
 #include "support/test_support.h"
 
 namespace cobweb {
@@ -26,7 +27,7 @@ PlotState with_rate(double w) {
 }
 
 bool same_bits(double a, double b) {
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    return cobweb::bit_cast<std::uint64_t>(a) == cobweb::bit_cast<std::uint64_t>(b);
 }
 
 TEST(PlotState, StartsAllZero) {

@@ -3,6 +3,7 @@
 // rows by the curve's rule, and where they come in the graph's drawing.
 
 #include "model/iterate_curve.h"
+#include "numeric/bit_cast.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ using testing::RecordingSurface;
 constexpr double infinity = std::numeric_limits<double>::infinity();
 
 bool same_bits(double a, double b) {
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    return cobweb::bit_cast<std::uint64_t>(a) == cobweb::bit_cast<std::uint64_t>(b);
 }
 
 // One step of the map with exact rationals rounded where the program rounds, carried on past

@@ -14,6 +14,7 @@
 
 #include "core/exact_reference.h"
 #include "core/full_precision.h"
+#include "numeric/bit_cast.h"
 #include "support/test_support.h"
 #include "text/decimal_digits.h"
 #include "text/number_text.h"
@@ -114,7 +115,7 @@ private:
     Extended any_double() {
         double value = 0.0;
         do {
-            value = std::bit_cast<double>(random_() & 0x7FFF'FFFF'FFFF'FFFFULL);
+            value = cobweb::bit_cast<double>(random_() & 0x7FFF'FFFF'FFFF'FFFFULL);
         } while (!std::isfinite(value));
         return Extended(value);
     }
@@ -165,7 +166,7 @@ TEST(FixedTextReference, ScaleFactorsAreTheNearestExtendedPowersOfTen) {
 // 721.325 is stored as 721.32500000000004547...; scaled by 10^15 in extended arithmetic the
 // product rounds up to ...046.0, while the correctly rounded 18th digit is 5.
 TEST(FixedTextReference, PrintsItsOwnExpansionWhereItIsNotCorrectlyRounded) {
-    const double value = std::bit_cast<double>(std::uint64_t{0x40868A999999999A});
+    const double value = cobweb::bit_cast<double>(std::uint64_t{0x40868A999999999A});
     const mpq_class exact = reference::exact(value);
     ASSERT_EQ(reference::correctly_rounded_18_digits(exact).eighteen_digits.get_str(),
               "721325000000000045");

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "core/full_precision.h"
+#include "numeric/bit_cast.h"
 #include "support/test_support.h"
 #include "text/decimal_digits.h"
 #include "text/number_text.h"
@@ -24,7 +25,7 @@ namespace {
 using testing::full_precision;
 
 double from_bits(std::uint64_t bits) {
-    return std::bit_cast<double>(bits);
+    return cobweb::bit_cast<double>(bits);
 }
 
 // A case's value: a number as written, or an extended value built from its bits. Implicit,

@@ -2,6 +2,7 @@
 // and both against the exact map written out with rationals.
 
 #include "orbit/orbit_search.h"
+#include "numeric/bit_cast.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +34,8 @@ void expect_same(const OrbitValues& found, const OrbitValues& expected, const st
     EXPECT_EQ(found.repeat_step, expected.repeat_step) << what;
     ASSERT_EQ(found.values.size(), expected.values.size()) << what;
     for (std::size_t i = 0; i < found.values.size(); ++i) {
-        ASSERT_EQ(std::bit_cast<std::uint64_t>(found.values[i]),
-                  std::bit_cast<std::uint64_t>(expected.values[i]))
+        ASSERT_EQ(cobweb::bit_cast<std::uint64_t>(found.values[i]),
+                  cobweb::bit_cast<std::uint64_t>(expected.values[i]))
             << what << ", value " << i << ": " << full_precision(found.values[i]) << " vs "
             << full_precision(expected.values[i]);
     }
@@ -232,10 +233,10 @@ TEST(OrbitSearch, SearchesInTurnEndAsAlone) {
 }
 
 TEST(OrbitSearch, StopsWhenAsked) {
-    std::stop_source stop;
+    StopSource stop;
     stop.request_stop();
     // Chaos for a long limit: without the stop it would run 2 * 10^7 steps.
-    EXPECT_FALSE(follow_orbit(3.0, 0.3, 10'000'000, stop.get_token()).has_value());
+    EXPECT_FALSE(follow_orbit(3.0, 0.3, 10'000'000, stop.token()).has_value());
 }
 
 TEST(OrbitSearch, RefusesANegativeLimit) {

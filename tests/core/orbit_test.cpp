@@ -2,6 +2,7 @@
 // structure of the map, the exponent, the cobweb's own repetition, and the text about it.
 
 #include "orbit/orbit.h"
+#include "numeric/bit_cast.h"
 
 #include <gtest/gtest.h>
 
@@ -55,8 +56,8 @@ TEST(Orbit, RoundingPeriodOfCyclesSplitByRounding) {
             const double b = exact.values[(i + static_cast<std::size_t>(c.rounding_period)) %
                                           exact.values.size()];
             // Positive doubles: the difference of their bit patterns counts the doubles between.
-            const auto bits_a = std::bit_cast<std::int64_t>(a);
-            const auto bits_b = std::bit_cast<std::int64_t>(b);
+            const auto bits_a = cobweb::bit_cast<std::int64_t>(a);
+            const auto bits_b = cobweb::bit_cast<std::int64_t>(b);
             widest = std::max<std::uint64_t>(widest,
                                              bits_a > bits_b ? bits_a - bits_b : bits_b - bits_a);
         }

@@ -1,6 +1,7 @@
 // Fractions of a range of doubles rounded once, against exact rationals.
 
 #include "numeric/range_point.h"
+#include "numeric/bit_cast.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ void expect_reference(double low, double high, std::uint32_t numerator, std::uin
     const double found = range_point(low, high, numerator, denominator, rounding);
     const double expected =
         reference::range_point(low, high, numerator, denominator, rounding == RangeRounding::up);
-    ASSERT_EQ(std::bit_cast<std::uint64_t>(found), std::bit_cast<std::uint64_t>(expected))
+    ASSERT_EQ(cobweb::bit_cast<std::uint64_t>(found), cobweb::bit_cast<std::uint64_t>(expected))
         << full_precision(low) << " .. " << full_precision(high) << " at " << numerator << "/"
         << denominator << (rounding == RangeRounding::up ? " up" : " nearest") << ": "
         << full_precision(found) << " vs " << full_precision(expected);
@@ -74,7 +75,7 @@ TEST(RangePoint, RoundsAsTheExactValue) {
 // zero, subnormals and large ones all come.
 double random_rate(std::mt19937_64& random) {
     const std::uint64_t bits = random() >> 1;  // any non-negative finite or not
-    const double value = std::bit_cast<double>(bits);
+    const double value = cobweb::bit_cast<double>(bits);
     if (!std::isfinite(value) || value > 3) {
         return std::ldexp(std::uniform_real_distribution<double>(0, 1.5)(random), 1);
     }

@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
-#include <stop_token>
 #include <string>
 #include <vector>
+#include "numeric/stop_token.h"
 
 #include "core/exact_reference.h"
 #include "core/full_precision.h"
@@ -277,9 +277,9 @@ TEST(TimeSeriesRequests, BadRequestsAreRefused) {
             << request.rate << ", " << request.start << ", " << request.steps << ", "
             << request.offset;
     }
-    std::stop_source stop;
+    StopSource stop;
     stop.request_stop();
-    EXPECT_FALSE(compute_time_series({3, 0.3, 1'000'000, 1e-9}, stop.get_token()));
+    EXPECT_FALSE(compute_time_series({3, 0.3, 1'000'000, 1e-9}, stop.token()));
     EXPECT_EQ(compute_time_series({3, 0.3, 1'000'000, 0}).values.size(), 1'000'001U);
 }
 

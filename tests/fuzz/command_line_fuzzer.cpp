@@ -15,11 +15,11 @@
 #include <string>
 #include <system_error>
 
-#include "cli/bar_value.h"
 #include "cli/command_line_options.h"
-#include "cli/decimal_number.h"
 #include "model/iterate_curve.h"
 #include "model/plot_state.h"
+#include "settings/bar_value.h"
+#include "settings/decimal_number.h"
 
 namespace cobweb {
 namespace {
@@ -88,12 +88,12 @@ std::string position_decimal(int position, const BarScale& scale) {
 // A position is only given for a text that is exactly the value it shows: digits with at
 // most one point, an optional sign, and the sign '-' only on zero.
 void check_bar(const QString& text, const BarOption& bar) {
-    const BarPosition result = bar_position(text, bar);
-    require(result.position.has_value() != !result.error.isEmpty(),
+    const BarPosition result = bar_position(text.toStdString(), bar);
+    require(result.position.has_value() != result.error.empty(),
             "a position or a message, never both or neither", text);
     if (!result.position) {
-        require(result.error.startsWith(QString::fromLatin1(bar.option) + u' '),
-                "the message names its option", result.error);
+        require(result.error.starts_with(std::string(bar.option) + ' '),
+                "the message names its option", QString::fromStdString(result.error));
         return;
     }
     require(*result.position >= 0 && *result.position <= bar.scale.max_position,
@@ -141,8 +141,9 @@ void check_time_series(const TimeSeriesCommand& command, const QString& shown) {
 // A plain decimal reads the same with or without the exponent's reader, and a number read in
 // the scientific form is either held at the reach or has a nearest double.
 void check_scientific(const QString& text) {
-    const std::optional<DecimalNumber> plain = read_decimal(text);
-    const std::optional<DecimalNumber> scientific = read_scientific_decimal(text);
+    const std::string bytes = text.toStdString();
+    const std::optional<DecimalNumber> plain = read_decimal(bytes);
+    const std::optional<DecimalNumber> scientific = read_scientific_decimal(bytes);
     if (plain) {
         require(scientific && scientific->negative == plain->negative &&
                     scientific->whole == plain->whole && scientific->fraction == plain->fraction,
@@ -153,67 +154,58 @@ void check_scientific(const QString& text) {
     }
 }
 
+void check_plot(const PlotRequest& request, const QString& shown) {
+    require(request.rate_position >= 0 && request.rate_position <= rate_bar_scale.max_position,
+            "the rate lies on its bar", shown);
+    require(!request.start_position || (*request.start_position >= 0 &&
+                                        *request.start_position <= start_bar_scale.max_position),
+            "the start lies on its bar", shown);
+    require(!request.picture_path.isEmpty() || !request.history_path.isEmpty(),
+            "a plot writes something", shown);
+    require(request.picture_path != QStringLiteral("-"),
+            "the picture never goes to standard output", shown);
+    require(!request.iterations || (*request.iterations >= iterate_curve_min &&
+                                    *request.iterations <= iterate_curve_max),
+            "the iterate curve's count lies in its bounds", shown);
+    require(!request.iterations || !request.picture_path.isEmpty(),
+            "an iterate curve goes into a picture", shown);
+}
+
+void check_orbit_diagram(const OrbitDiagramRequest& request, const QString& shown) {
+    const DiagramRequest& diagram = request.diagram;
+    require(0 <= diagram.rate_low && diagram.rate_low < diagram.rate_high &&
+                diagram.rate_high <= orbit_rates_max,
+            "the rates lie in 0..3, the first below the second", shown);
+    require(0 <= diagram.start && diagram.start <= orbit_start_max, "the start lies in 0..2",
+            shown);
+    require(diagram.steps >= diagram_steps_min && diagram.steps <= diagram_steps_max,
+            "the step limit lies in its bounds", shown);
+    require(diagram.columns >= orbit_size_min && diagram.columns <= orbit_size_max &&
+                request.height >= orbit_size_min && request.height <= orbit_size_max,
+            "the size lies in its bounds", shown);
+    require(!request.picture_path.isEmpty() && request.picture_path != QStringLiteral("-"),
+            "the diagram is written to a file", shown);
+    require(request.table_path != request.picture_path, "the table does not overwrite the picture",
+            shown);
+}
+
 void check_parsed(const ParsedArguments& parsed, const QStringList& arguments) {
     const QString shown = arguments.join(u' ');
-    switch (parsed.kind) {
-        case ParsedArguments::Kind::refused:
-            require(!parsed.text.isEmpty(), "a refusal says why", shown);
-            break;
-        case ParsedArguments::Kind::help:
-            require(!parsed.text.isEmpty(), "help has a text", shown);
-            break;
-        case ParsedArguments::Kind::version:
-            break;
-        case ParsedArguments::Kind::plot: {
-            const PlotRequest& request = parsed.request;
-            require(
-                request.rate_position >= 0 && request.rate_position <= rate_bar_scale.max_position,
-                "the rate lies on its bar", shown);
-            require(!request.start_position ||
-                        (*request.start_position >= 0 &&
-                         *request.start_position <= start_bar_scale.max_position),
-                    "the start lies on its bar", shown);
-            require(!request.picture_path.isEmpty() || !request.history_path.isEmpty(),
-                    "a plot writes something", shown);
-            require(request.picture_path != QStringLiteral("-"),
-                    "the picture never goes to standard output", shown);
-            require(!request.iterations || (*request.iterations >= iterate_curve_min &&
-                                            *request.iterations <= iterate_curve_max),
-                    "the iterate curve's count lies in its bounds", shown);
-            require(!request.iterations || !request.picture_path.isEmpty(),
-                    "an iterate curve goes into a picture", shown);
-            break;
-        }
-        case ParsedArguments::Kind::orbit_diagram: {
-            const OrbitDiagramRequest& request = parsed.orbit_request;
-            const DiagramRequest& diagram = request.diagram;
-            require(0 <= diagram.rate_low && diagram.rate_low < diagram.rate_high &&
-                        diagram.rate_high <= orbit_rates_max,
-                    "the rates lie in 0..3, the first below the second", shown);
-            require(0 <= diagram.start && diagram.start <= orbit_start_max,
-                    "the start lies in 0..2", shown);
-            require(diagram.steps >= diagram_steps_min && diagram.steps <= diagram_steps_max,
-                    "the step limit lies in its bounds", shown);
-            require(diagram.columns >= orbit_size_min && diagram.columns <= orbit_size_max &&
-                        request.height >= orbit_size_min && request.height <= orbit_size_max,
-                    "the size lies in its bounds", shown);
-            require(!request.picture_path.isEmpty() && request.picture_path != QStringLiteral("-"),
-                    "the diagram is written to a file", shown);
-            require(request.table_path != request.picture_path,
-                    "the table does not overwrite the picture", shown);
-            break;
-        }
-        case ParsedArguments::Kind::cascade: {
-            const CascadeRequest& request = parsed.cascade_request;
-            require(request.depth >= cascade_depth_min && request.depth <= cascade_depth_max,
-                    "the depth lies in its bounds", shown);
-            require(arguments.contains(QStringLiteral("--cascade")),
-                    "only --cascade asks for the cascade", shown);
-            break;
-        }
-        case ParsedArguments::Kind::time_series:
-            check_time_series(parsed.time_series_command, shown);
-            break;
+    if (const auto* refusal = std::get_if<Refusal>(&parsed)) {
+        require(!refusal->text.isEmpty(), "a refusal says why", shown);
+    } else if (const auto* help = std::get_if<HelpRequest>(&parsed)) {
+        require(!help->text.isEmpty(), "help has a text", shown);
+    } else if (const auto* plot = std::get_if<PlotRequest>(&parsed)) {
+        check_plot(*plot, shown);
+    } else if (const auto* orbit_diagram = std::get_if<OrbitDiagramRequest>(&parsed)) {
+        check_orbit_diagram(*orbit_diagram, shown);
+    } else if (const auto* cascade = std::get_if<CascadeRequest>(&parsed)) {
+        require(cascade->depth >= cascade_depth_min && cascade->depth <= cascade_depth_max,
+                "the depth lies in its bounds", shown);
+        require(arguments.contains(QStringLiteral("--cascade")),
+                "only --cascade asks for the cascade", shown);
+    } else if (const auto* time_series = std::get_if<TimeSeriesCommand>(&parsed)) {
+        check_time_series(*time_series, shown);
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// A value typed on the command line, turned into the position of the bar that shows it.
+// A value typed for a bar's option, turned into the position of the bar that shows it.
 
-#include <QString>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "model/bar_scale.h"
 
@@ -20,7 +21,7 @@ inline constexpr BarOption start_bar{"--start", start_bar_scale};
 // Either the position or the message that says why there is none.
 struct BarPosition {
     std::optional<int> position;
-    QString error;
+    std::string error;
 };
 
 // Reads `text` as a decimal number with "." as its point (an optional sign, digits, at most
@@ -29,6 +30,10 @@ struct BarPosition {
 // one of them. Examples for the rate bar: "2.9" and "2.900" give 580; "2.9013" gives
 // "--rate 2.9013 is between 2.900 and 2.905"; "3.5" and "-1" are out of range; "2,9" is not a
 // number.
-BarPosition bar_position(const QString& text, const BarOption& bar);
+BarPosition bar_position(std::string_view text, const BarOption& bar);
+
+// The value a bar position shows, with the bar's decimals and "." as the point, as the bar's
+// label writes it. Example: 580 on the rate bar gives "2.900", 50 on the start bar "0.50".
+std::string bar_value_text(const BarScale& scale, int position);
 
 }  // namespace cobweb

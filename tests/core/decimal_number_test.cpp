@@ -1,8 +1,7 @@
-#include "cli/decimal_number.h"
+#include "settings/decimal_number.h"
 
 #include <gtest/gtest.h>
 
-#include <QString>
 #include <stdexcept>
 #include <string>
 
@@ -28,14 +27,14 @@ TEST(DecimalNumber, PlainDecimalsOnly) {
         {"--1", false, "", ""},        {"\u0661", false, "", ""},  // an Arabic-Indic digit one
     };
     for (const Case& c : cases) {
-        const std::optional<DecimalNumber> number = read_decimal(QString::fromUtf8(c.text));
+        const std::optional<DecimalNumber> number = read_decimal(c.text);
         ASSERT_EQ(number.has_value(), c.number) << c.text;
         if (number) {
             EXPECT_EQ(number->whole, c.whole) << c.text;
             EXPECT_EQ(number->fraction, c.fraction) << c.text;
         }
     }
-    EXPECT_TRUE(read_decimal(u"-007.250")->negative);
+    EXPECT_TRUE(read_decimal("-007.250")->negative);
 }
 
 TEST(DecimalNumber, ExactOrder) {
@@ -56,8 +55,8 @@ TEST(DecimalNumber, ExactOrder) {
         {"-0.5", "-0.50", 0},
     };
     for (const Case& c : cases) {
-        const DecimalNumber a = *read_decimal(QString::fromLatin1(c.a));
-        const DecimalNumber b = *read_decimal(QString::fromLatin1(c.b));
+        const DecimalNumber a = *read_decimal(c.a);
+        const DecimalNumber b = *read_decimal(c.b);
         EXPECT_EQ(compare(a, b), c.order) << c.a << " vs " << c.b;
         EXPECT_EQ(compare(b, a), -c.order) << c.b << " vs " << c.a;
     }
@@ -95,8 +94,7 @@ TEST(DecimalNumber, ScientificForm) {
         {"1,5e3", false, false, "", ""},
     };
     for (const Case& c : cases) {
-        const std::optional<DecimalNumber> number =
-            read_scientific_decimal(QString::fromLatin1(c.text));
+        const std::optional<DecimalNumber> number = read_scientific_decimal(c.text);
         ASSERT_EQ(number.has_value(), c.number) << c.text;
         if (number) {
             EXPECT_EQ(number->negative, c.negative) << c.text;
@@ -106,17 +104,17 @@ TEST(DecimalNumber, ScientificForm) {
     }
     // Far exponents are held at the reach: the order against any bound and the nearest double
     // stay, and the digits held stay few.
-    const DecimalNumber tiny = *read_scientific_decimal(u"-3e-999999999999999");
+    const DecimalNumber tiny = *read_scientific_decimal("-3e-999999999999999");
     EXPECT_TRUE(tiny.negative);
     EXPECT_EQ(tiny.fraction, std::string(scientific_reach, '0') + "3");
     EXPECT_EQ(nearest_double(tiny), 0.0);
-    EXPECT_LT(compare(tiny, *read_decimal(u"0")), 0);
-    EXPECT_GT(compare(tiny, *read_decimal(u"-0.000000000000000000000000000001")), 0);
-    const DecimalNumber huge = *read_scientific_decimal(u"7e999999999");
+    EXPECT_LT(compare(tiny, *read_decimal("0")), 0);
+    EXPECT_GT(compare(tiny, *read_decimal("-0.000000000000000000000000000001")), 0);
+    const DecimalNumber huge = *read_scientific_decimal("7e999999999");
     EXPECT_EQ(huge.whole, "7" + reach_zeros);
-    EXPECT_GT(compare(huge, *read_decimal(u"3")), 0);
+    EXPECT_GT(compare(huge, *read_decimal("3")), 0);
     EXPECT_THROW(nearest_double(huge), std::out_of_range);
-    EXPECT_EQ(nearest_double(*read_scientific_decimal(u"1e-12")), 1e-12);
+    EXPECT_EQ(nearest_double(*read_scientific_decimal("1e-12")), 1e-12);
 }
 
 }  // namespace

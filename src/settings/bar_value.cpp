@@ -1,9 +1,7 @@
-#include "cli/bar_value.h"
+#include "settings/bar_value.h"
 
-#include <string>
-
-#include "cli/decimal_number.h"
-#include "output/suggested_file_name.h"
+#include "settings/decimal_number.h"
+#include "settings/option_value.h"
 
 namespace cobweb {
 namespace {
@@ -38,20 +36,31 @@ Millionths read_millionths(const DecimalNumber& number) {
     return result;
 }
 
-QString value_text(const BarOption& bar, int position) {
-    return position_text(position, bar.scale.positions_per_unit, bar.scale.decimals);
+std::string value_text(const BarOption& bar, int position) {
+    return bar_value_text(bar.scale, position);
 }
 
-BarPosition refused(const BarOption& bar, const QString& text, const QString& why) {
-    return {std::nullopt, QString::fromLatin1(bar.option) + u' ' + text + u' ' + why};
+BarPosition refused(const BarOption& bar, std::string_view text, const std::string& why) {
+    return {std::nullopt, refusal(bar.option, text, why)};
 }
 
 }  // namespace
 
-BarPosition bar_position(const QString& text, const BarOption& bar) {
+std::string bar_value_text(const BarScale& scale, int position) {
+    // Integer arithmetic throughout: the bars' steps are exact decimals, a double is not.
+    long long unit = 1;
+    for (int i = 0; i < scale.decimals; ++i) {
+        unit *= 10;
+    }
+    const long long scaled = static_cast<long long>(position) * unit / scale.positions_per_unit;
+    std::string decimals = std::to_string(unit + scaled % unit).substr(1);
+    return std::to_string(scaled / unit) + '.' + decimals;
+}
+
+BarPosition bar_position(std::string_view text, const BarOption& bar) {
     const std::optional<DecimalNumber> decimal = read_decimal(text);
     if (!decimal) {
-        return refused(bar, text, QStringLiteral("is not a number") + decimal_point_hint(text));
+        return refused(bar, text, "is not a number" + decimal_point_hint(text));
     }
     const bool negative = decimal->negative;
     const Millionths number = read_millionths(*decimal);
@@ -61,16 +70,15 @@ BarPosition bar_position(const QString& text, const BarOption& bar) {
     const bool above = number.value > maximum || (number.value == maximum && number.more);
     if (!zero && (negative || above)) {
         return refused(bar, text,
-                       QStringLiteral("is out of range: %1 to %2")
-                           .arg(value_text(bar, 0), value_text(bar, bar.scale.max_position)));
+                       "is out of range: " + value_text(bar, 0) + " to " +
+                           value_text(bar, bar.scale.max_position));
     }
     const int below = static_cast<int>(number.value / step);
     if (number.value % step == 0 && !number.more) {
         return {below, {}};
     }
     return refused(bar, text,
-                   QStringLiteral("is between %1 and %2")
-                       .arg(value_text(bar, below), value_text(bar, below + 1)));
+                   "is between " + value_text(bar, below) + " and " + value_text(bar, below + 1));
 }
 
 }  // namespace cobweb

@@ -1,4 +1,4 @@
-#include "cli/bar_value.h"
+#include "settings/bar_value.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,8 @@ TEST(BarValueTest, ExactStepsGiveTheirPositions) {
         {"1.1", start_bar, 110},     {"0.29", start_bar, 29},     {"0.01", start_bar, 1},
     };
     for (const Case& c : cases) {
-        const BarPosition result = bar_position(QString::fromLatin1(c.text), c.bar);
-        ASSERT_TRUE(result.position.has_value()) << c.text << ": " << result.error.toStdString();
+        const BarPosition result = bar_position(c.text, c.bar);
+        ASSERT_TRUE(result.position.has_value()) << c.text << ": " << result.error;
         EXPECT_EQ(*result.position, c.position) << c.text;
     }
 }
@@ -58,9 +58,9 @@ TEST(BarValueTest, OtherValuesSayWhyAndWhichStepsAreNearest) {
         {"0,5", start_bar, "--start 0,5 is not a number (write the decimal point as \".\")"},
     };
     for (const Case& c : cases) {
-        const BarPosition result = bar_position(QString::fromUtf8(c.text), c.bar);
+        const BarPosition result = bar_position(c.text, c.bar);
         EXPECT_FALSE(result.position.has_value()) << c.text;
-        EXPECT_EQ(result.error.toStdString(), c.error);
+        EXPECT_EQ(result.error, c.error);
     }
 }
 
