@@ -7,6 +7,7 @@ const pageFiles = [
     './',
     'index.html',
     'manifest.webmanifest',
+    'help.md',
     'css/page.css',
     'icons/cobweb.svg',
     'js/main.js',

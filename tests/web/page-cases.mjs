@@ -1,4 +1,7 @@
 // The page's own behaviour: what it shows at the start, links good and bad, keys, screens.
+import {readFileSync} from 'node:fs';
+import {join} from 'node:path';
+
 import {canvasPixels, openPage, settled} from './harness.mjs';
 
 async function texts(page, ids) {
@@ -296,6 +299,21 @@ async function offlineAndInstallable({browser, origin, failures}) {
     await page.close();
 }
 
+// Help shows the desktop's own help file: every heading of docs/help.md, in order.
+async function helpFromTheOneSource({browser, origin, failures, repository}) {
+    const markdown = readFileSync(join(repository, 'docs/help.md'), 'utf8');
+    const expected = markdown.split('\n')
+                         .filter((line) => /^#{1,4} /.test(line))
+                         .map((line) => line.replace(/^#+ /, '').replace(/\*\*|`/g, ''));
+    const page = await openPage(browser, origin, '#view=help');
+    const shown = await page.$$eval(
+        '#panel-help :is(h2, h3, h4, h5)',
+        (headings) => headings.map((heading) => heading.textContent));
+    failures.equal(shown.join(' | '), expected.join(' | '), 'the help\'s headings');
+    failures.equal(await page.evaluate(() => location.hash), '#view=help', 'the help\'s link');
+    await page.close();
+}
+
 export const pageGroups = [
     ['start state as the desktop\'s', startState],
     ['bad links leave the page as it was', badLinksLeaveThePage],
@@ -304,4 +322,5 @@ export const pageGroups = [
     ['screens', screensFit],
     ['views as links', viewsAsLinks],
     ['offline and installable', offlineAndInstallable],
+    ['help from the one source', helpFromTheOneSource],
 ];

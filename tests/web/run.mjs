@@ -38,7 +38,7 @@ try {
         failures.group = name;
         console.log(name);
         try {
-            await run({browser, origin, cli, failures});
+            await run({browser, origin, cli, failures, repository});
         } catch (error) {
             failures.check(false, `stopped: ${error.stack ?? error}`);
         }

@@ -2,7 +2,19 @@
 // The file is the program's own: headings, paragraphs, lists, a quote and tables, with bold and
 // code inside lines. Everything becomes text nodes, so nothing in it can become markup.
 
-export function showHelp(panel, markdown) { panel.replaceChildren(...helpElements(markdown)); }
+// The help file is the desktop's own (docs/help.md), beside the page as help.md.
+export async function showHelp(panel) {
+    try {
+        const response = await fetch('help.md');
+        if (response.ok) {
+            panel.replaceChildren(...helpElements(await response.text()));
+            return;
+        }
+    } catch {
+        // offline before the file was ever fetched: said below
+    }
+    panel.textContent = 'The help text could not be read.';
+}
 
 export function helpElements(markdown) {
     const elements = [];

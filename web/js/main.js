@@ -41,7 +41,7 @@ class Page {
             cascade: this.cascade
         };
         this.tabs = new Tabs((view) => this.viewChosen(view));
-        showHelp(document.getElementById('panel-help'), core().helpText?.() ?? '');
+        showHelp(document.getElementById('panel-help'));
         document.getElementById('copy-link').addEventListener('click', () => this.copyLink());
         document.addEventListener('keydown', (event) => this.key(event));
         window.addEventListener('hashchange', () => this.showLink(location.hash));
