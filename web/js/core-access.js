@@ -72,6 +72,9 @@ function placeBand(pixels, width, rgba, first, count, height) {
     }
 }
 
+// An arithmetic error's message as the desktop's error box shows it.
+export function errorBoxText(message) { return core().errorBoxText?.(message) ?? message; }
+
 // The file name the desktop suggests for `kind`, where the core says it; a plain one otherwise.
 export function fileName(kind, ratePosition, startPosition) {
     const named = core().fileName?.(kind, ratePosition, startPosition);

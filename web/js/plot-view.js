@@ -4,7 +4,7 @@
 //   -> a command of the core's plot session (graph, cobweb, step) on the one plot state
 //   -> pb shows the session's picture, m_hist its lines, an error goes to the error dialog.
 // The stepped cobweb (F10, F5) is in stepping.js; the link's state is what was last drawn.
-import {core, fileName} from './core-access.js';
+import {core, errorBoxText, fileName} from './core-access.js';
 import {offerCanvas, offerFile} from './downloads.js';
 import {showError} from './page-status.js';
 import {showPicture} from './picture.js';
@@ -109,7 +109,7 @@ export class PlotView {
         }
         this.show();
         if (error) {
-            showError(error);
+            showError(errorBoxText(error));
         }
         this.onDrawn();
     }

@@ -3,6 +3,7 @@
 // again pauses it. A run that reaches its end leaves exactly b_zeichne's lines and pixels: the
 // core's session runs the same steps. Moving a bar, b_graph or b_zeichne ends a run where it
 // stands. With reduced motion asked for, Play draws the rest of the run at once.
+import {errorBoxText} from './core-access.js';
 import {showError} from './page-status.js';
 
 const stepsPerSecond = 10;
@@ -28,7 +29,7 @@ export class SteppedCobweb {
                 const started =
                     this.plot.session.startSteps(Number(this.plot.sb_x.value), position);
                 if (started.error) {
-                    showError(started.error);
+                    showError(errorBoxText(started.error));
                     return true;
                 }
                 this.running = true;
@@ -44,7 +45,7 @@ export class SteppedCobweb {
         }
         this.plot.show();
         if (result.error) {
-            showError(result.error);
+            showError(errorBoxText(result.error));
         }
         this.plot.onDrawn();
         return result.done;
