@@ -82,8 +82,10 @@ View view_of(const std::vector<OptionText>& given) {
 
 std::optional<std::string> misused_option(const std::vector<OptionText>& given) {
     for (const auto& [name, takes_value] : command_line_options) {
-        const auto count = std::count_if(given.begin(), given.end(),
-                                         [name](const OptionText& o) { return o.name == name; });
+        // Captured by an init-capture: clang before 16 cannot capture a structured binding.
+        const auto count =
+            std::count_if(given.begin(), given.end(),
+                          [&option = name](const OptionText& o) { return o.name == option; });
         if (count > 1) {
             return dashed(name) + " is given more than once";
         }

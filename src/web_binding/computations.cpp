@@ -1,0 +1,89 @@
+#include "web_binding/computations.h"
+
+#include <string>
+#include <vector>
+
+#include "cascade/cascade.h"
+#include "cascade/cascade_table.h"
+#include "orbit/diagram.h"
+#include "orbit/diagram_image.h"
+#include "orbit/orbit_table.h"
+#include "time_series/time_series_image.h"
+#include "time_series/time_series_table.h"
+#include "web_binding/js_values.h"
+
+namespace cobweb::web {
+
+using emscripten::val;
+
+val diagram_band(double rate_low, double rate_high, double start, double steps, int columns,
+                 int height, int first, int count) {
+    return guarded([&](val& result) {
+        const DiagramRequest request{.rate_low = rate_low,
+                                     .rate_high = rate_high,
+                                     .start = start,
+                                     .steps = static_cast<std::int64_t>(steps),
+                                     .columns = columns};
+        const DiagramRows rows(default_x_low, default_x_high, height);
+        DiagramImage band = blank_diagram_image(count, height);
+        std::vector<std::string> table_rows(static_cast<std::size_t>(count));
+        const ColumnSink draw_and_list = [&](int column, Orbit&& orbit) {
+            draw_orbit_column(band, column - first, orbit, rows);
+            table_rows[static_cast<std::size_t>(column - first)] = orbit_table_row(orbit);
+        };
+        compute_diagram_columns(request, first, count, StopToken(), draw_and_list, nullptr, 1);
+        result.set("first", first);
+        result.set("count", count);
+        result.set("height", height);
+        result.set("pixels", byte_array(band.pixels.data(), band.pixels.size()));
+        result.set("rows", string_array(table_rows));
+    });
+}
+
+val diagram_palette_rgba() {
+    std::vector<std::uint8_t> rgba;
+    for (const std::uint32_t colour : diagram_palette()) {
+        rgba.push_back(static_cast<std::uint8_t>(colour >> 16));
+        rgba.push_back(static_cast<std::uint8_t>(colour >> 8));
+        rgba.push_back(static_cast<std::uint8_t>(colour));
+        rgba.push_back(static_cast<std::uint8_t>(colour >> 24));
+    }
+    return byte_array(rgba.data(), rgba.size());
+}
+
+std::string diagram_table_header() {
+    return orbit_table_header();
+}
+
+val time_series(double rate, double start, double steps, double offset, int width, int height) {
+    return guarded([&](val& result) {
+        const TimeSeries series = compute_time_series({.rate = rate,
+                                                       .start = start,
+                                                       .steps = static_cast<std::int64_t>(steps),
+                                                       .offset = offset});
+        const TimeSeriesPicture picture =
+            render_time_series(series, all_steps(series), width, height, NumberFormat{});
+        result.set("picture", palette_picture(picture.image.pixels.data(), picture.image.width,
+                                              picture.image.height, time_series_palette().data()));
+        result.set("csv", byte_array(time_series_table(series)));
+        result.set("lastStep", static_cast<double>(series.last_step()));
+        result.set("stoppedEarly", series.stopped_early());
+        result.set("lyapunov", series.lyapunov);
+    });
+}
+
+val cascade(int depth) {
+    return guarded([&](val& result) {
+        const Cascade found = *compute_cascade(depth, StopToken());
+        std::vector<std::string> rows;
+        for (const CascadeRow& row : found.rows) {
+            rows.push_back(cascade_table_row(row));
+        }
+        result.set("rows", string_array(rows));
+        result.set("csv", byte_array(cascade_table(found)));
+        result.set("text", cascade_text(found));
+        result.set("stopReason", found.stop_reason);
+    });
+}
+
+}  // namespace cobweb::web

@@ -1,0 +1,35 @@
+#pragma once
+// The long computations for the page's workers, each a plain function of its request: the
+// orbit diagram a band of columns at a time, the time series, the cascade. A worker runs one
+// at a time in its own module, so none of them needs a thread or a stop of its own: the page
+// cancels by dropping a worker's answer or ending the worker.
+
+#include <emscripten/val.h>
+
+#include <cstdint>
+
+namespace cobweb::web {
+
+// The diagram's columns first .. first + count - 1 of the request (rates rate_low .. rate_high
+// over `columns` columns, from `start`, `steps` steps, `height` rows over the default x range):
+// {first, count, height, pixels, rows, error, errorBox}. `pixels` is a Uint8Array of
+// count x height colour numbers of diagram_palette(), row-major over the band alone; `rows`
+// holds each column's table row ("0.5,cycle,1,37,1,1,-0.693147,1,yes\n") in column order.
+// Bands put side by side are the picture the command line draws for the whole request, and
+// the header followed by the rows of every band in order is its --table file.
+emscripten::val diagram_band(double rate_low, double rate_high, double start, double steps,
+                             int columns, int height, int first, int count);
+// The 256 colours of the diagram's pixels as RGBA bytes (a Uint8Array of 1024).
+emscripten::val diagram_palette_rgba();
+std::string diagram_table_header();
+
+// {picture: {width, height, pixels}, csv, lastStep, stoppedEarly, lyapunov, error, errorBox}:
+// the command line's --time-series picture and --table bytes for the request.
+emscripten::val time_series(double rate, double start, double steps, double offset, int width,
+                            int height);
+
+// {rows, csv, text, stopReason, error, errorBox}: the cascade to `depth`, its table rows, the
+// --table bytes (csv) and what the command line prints without a table (text).
+emscripten::val cascade(int depth);
+
+}  // namespace cobweb::web

@@ -1,0 +1,38 @@
+// The module's names as JavaScript sees them; web/js/core.js wraps them for the page
+// (web/core-api.md is the contract).
+
+#include <emscripten/bind.h>
+
+#include "web_binding/bar_labels.h"
+#include "web_binding/computations.h"
+#include "web_binding/js_values.h"
+#include "web_binding/page_settings.h"
+#include "web_binding/plot_session.h"
+
+namespace cobweb::web {
+
+EMSCRIPTEN_BINDINGS(cobweb_core) {
+    emscripten::class_<PlotSession>("PlotSession")
+        .constructor<>()
+        .function("setRate", &PlotSession::set_rate)
+        .function("setStart", &PlotSession::set_start)
+        .function("graph", &PlotSession::graph)
+        .function("cobweb", &PlotSession::cobweb)
+        .function("startSteps", &PlotSession::start_steps)
+        .function("step", &PlotSession::step)
+        .function("picture", &PlotSession::picture)
+        .function("historyLines", &PlotSession::history_lines)
+        .function("historyFile", &PlotSession::history_file);
+    emscripten::function("rateLabel", &rate_label);
+    emscripten::function("startLabel", &start_label);
+    emscripten::function("limits", &limits);
+    emscripten::function("readSettings", &read_settings);
+    emscripten::function("diagramBand", &diagram_band);
+    emscripten::function("diagramPalette", &diagram_palette_rgba);
+    emscripten::function("diagramTableHeader", &diagram_table_header);
+    emscripten::function("timeSeries", &time_series);
+    emscripten::function("cascade", &cascade);
+    emscripten::function("errorBoxText", &error_box_text);
+}
+
+}  // namespace cobweb::web
