@@ -81,15 +81,14 @@ View view_of(const std::vector<OptionText>& given) {
 }
 
 std::optional<std::string> misused_option(const std::vector<OptionText>& given) {
-    for (const auto& [name, takes_value] : command_line_options) {
-        // Captured by an init-capture: clang before 16 cannot capture a structured binding.
-        const auto count =
-            std::count_if(given.begin(), given.end(),
-                          [&option = name](const OptionText& o) { return o.name == option; });
+    for (const OptionName& option : command_line_options) {
+        const std::string_view name = option.name;
+        const auto count = std::count_if(given.begin(), given.end(),
+                                         [name](const OptionText& o) { return o.name == name; });
         if (count > 1) {
             return dashed(name) + " is given more than once";
         }
-        if (count == 1 && takes_value && option_value(given, name)->empty()) {
+        if (count == 1 && option.takes_value && option_value(given, name)->empty()) {
             return dashed(name) + " needs a value";
         }
     }

@@ -3,19 +3,22 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace cobweb {
 namespace {
 
-// A decimal of p digits: 0.digits x 10^exponent.
-struct Candidate {
-    std::string digits;
-    int exponent = 0;
-};
-
 // Every double is named by its correctly rounded 17 significant digits.
 constexpr int most_digits = 17;
+
+// A decimal of `count` digits: 0.digits x 10^exponent. Kept in place, without allocations: a
+// table of a million steps converts three million values.
+struct Candidate {
+    char digits[most_digits + 1] = {};
+    int count = 0;
+    int exponent = 0;
+};
 
 // The correctly rounded `count` significant digits of `magnitude` (> 0). The C library's
 // conversion is exact; its decimal point, which depends on the locale, is skipped, since only
@@ -27,57 +30,47 @@ Candidate rounded_digits(double magnitude, int count) {
     const char* c = text;
     for (; *c != 'e'; ++c) {
         if (*c >= '0' && *c <= '9') {
-            candidate.digits += *c;
+            candidate.digits[candidate.count++] = *c;
         }
     }
     candidate.exponent = std::atoi(c + 1) + 1;
     return candidate;
 }
 
-// Whether the decimal reads back as `magnitude`. Written as an integer and an exponent, so the
-// reading never meets the locale's decimal point.
-bool reads_back(const Candidate& candidate, double magnitude) {
-    const std::string text =
-        candidate.digits + "e" +
-        std::to_string(candidate.exponent - static_cast<int>(candidate.digits.size()));
-    return std::strtod(text.c_str(), nullptr) == magnitude;
+// The double the decimal reads as. Written as an integer and an exponent, so the reading never
+// meets the locale's decimal point.
+double read_back(const Candidate& candidate) {
+    char text[40];
+    std::memcpy(text, candidate.digits, static_cast<std::size_t>(candidate.count));
+    char* out = text + candidate.count;
+    *out++ = 'e';
+    int exponent = candidate.exponent - candidate.count;
+    if (exponent < 0) {
+        *out++ = '-';
+        exponent = -exponent;
+    }
+    char reversed[8];
+    int length = 0;
+    do {
+        reversed[length++] = static_cast<char>('0' + exponent % 10);
+        exponent /= 10;
+    } while (exponent != 0);
+    while (length > 0) {
+        *out++ = reversed[--length];
+    }
+    *out = '\0';
+    return std::strtod(text, nullptr);
 }
 
-// `all` (the 17 digits) rounded to `count` digits, or the C library's rounding of `magnitude`
-// where the dropped digits are exactly a half: there the 17 digits do not tell on which side of
-// the half the value lies.
-Candidate rounded_from(const Candidate& all, int count, double magnitude) {
-    const std::string tail = all.digits.substr(static_cast<std::size_t>(count));
-    if (tail.find_first_not_of('0', 1) == std::string::npos && tail[0] == '5') {
-        return rounded_digits(magnitude, count);
-    }
-    Candidate rounded{all.digits.substr(0, static_cast<std::size_t>(count)), all.exponent};
-    if (tail[0] >= '5') {
-        std::size_t i = rounded.digits.size();
-        while (i > 0 && rounded.digits[i - 1] == '9') {
-            rounded.digits[--i] = '0';
-        }
-        if (i == 0) {
-            rounded.digits.insert(rounded.digits.begin(), '1');
-            rounded.digits.pop_back();
-            ++rounded.exponent;
-        } else {
-            ++rounded.digits[i - 1];
-        }
-    }
-    return rounded;
-}
-
-// The p-digit decimal one unit in the last place above `candidate`.
+// Adds one unit in the last place, carrying; 99...9 becomes 10^p, written with p digits one
+// decade up.
 Candidate next_up(Candidate candidate) {
-    std::size_t i = candidate.digits.size();
+    int i = candidate.count;
     while (i > 0 && candidate.digits[i - 1] == '9') {
         candidate.digits[--i] = '0';
     }
     if (i == 0) {
-        // 99...9 becomes 10^p, written with p digits one decade up.
-        candidate.digits.insert(candidate.digits.begin(), '1');
-        candidate.digits.pop_back();
+        candidate.digits[0] = '1';
         ++candidate.exponent;
     } else {
         ++candidate.digits[i - 1];
@@ -85,16 +78,19 @@ Candidate next_up(Candidate candidate) {
     return candidate;
 }
 
-// The p-digit decimal one unit in the last place below `candidate`.
+// Takes one unit in the last place away. Below 10^(p-1) the p-digit decimals lie ten times
+// closer: 10...0 becomes 99...9 one decade down.
 Candidate next_down(Candidate candidate) {
-    if (candidate.digits.find_first_not_of('0', 1) == std::string::npos &&
-        candidate.digits[0] == '1') {
-        // Below 10^(p-1) the p-digit decimals lie ten times closer: 99...9 one decade down.
-        candidate.digits.assign(candidate.digits.size(), '9');
+    bool power_of_ten = candidate.digits[0] == '1';
+    for (int i = 1; i < candidate.count && power_of_ten; ++i) {
+        power_of_ten = candidate.digits[i] == '0';
+    }
+    if (power_of_ten) {
+        std::memset(candidate.digits, '9', static_cast<std::size_t>(candidate.count));
         --candidate.exponent;
         return candidate;
     }
-    std::size_t i = candidate.digits.size();
+    int i = candidate.count;
     while (candidate.digits[i - 1] == '0') {
         candidate.digits[--i] = '9';
     }
@@ -102,17 +98,39 @@ Candidate next_down(Candidate candidate) {
     return candidate;
 }
 
+// `all` (the 17 digits) rounded to `count` digits, or the C library's rounding of `magnitude`
+// where the dropped digits are exactly a half: there the 17 digits do not tell on which side of
+// the half the value lies.
+Candidate rounded_from(const Candidate& all, int count, double magnitude) {
+    bool zeros_after = true;
+    for (int i = count + 1; i < all.count && zeros_after; ++i) {
+        zeros_after = all.digits[i] == '0';
+    }
+    const char first_dropped = all.digits[count];
+    if (first_dropped == '5' && zeros_after) {
+        return rounded_digits(magnitude, count);
+    }
+    Candidate rounded = all;
+    rounded.count = count;
+    std::memset(rounded.digits + count, 0, sizeof rounded.digits - static_cast<std::size_t>(count));
+    return first_dropped >= '5' ? next_up(rounded) : rounded;
+}
+
 // The p-digit decimal that reads back, nearest first, if one does. The interval of decimals
 // that read back holds `magnitude`, so if any p-digit decimal lies in it, one of the two that
-// enclose `magnitude` does: the nearest, or the next beyond `magnitude` on the other side. The
-// next beyond the nearest on its own side lies further out still, so at most one neighbour
-// reads back and trying both needs no comparison with `magnitude`.
+// enclose `magnitude` does: the nearest, or its neighbour on the other side of `magnitude`.
+// Which side that is, the nearest's own reading tells: a decimal below `magnitude` reads as a
+// double at or below it.
 bool find_reading_back(const Candidate& nearest, double magnitude, Candidate& found) {
-    for (const Candidate& c : {nearest, next_down(nearest), next_up(nearest)}) {
-        if (reads_back(c, magnitude)) {
-            found = c;
-            return true;
-        }
+    const double nearest_reads = read_back(nearest);
+    if (nearest_reads == magnitude) {
+        found = nearest;
+        return true;
+    }
+    const Candidate other = nearest_reads < magnitude ? next_up(nearest) : next_down(nearest);
+    if (read_back(other) == magnitude) {
+        found = other;
+        return true;
     }
     return false;
 }
@@ -151,8 +169,11 @@ DecimalDigits shortest_digits(double value) {
             low = middle + 1;
         }
     }
-    const std::size_t last = best.digits.find_last_not_of('0');
-    result.digits = best.digits.substr(0, last + 1);
+    int kept = best.count;
+    while (kept > 1 && best.digits[kept - 1] == '0') {
+        --kept;
+    }
+    result.digits.assign(best.digits, static_cast<std::size_t>(kept));
     result.exponent = best.exponent;
     return result;
 }

@@ -25,7 +25,7 @@ struct Bits {
     int exponent;
     std::uint64_t significand;
 
-    friend bool operator==(const Bits&, const Bits&) = default;
+    [[maybe_unused]] friend bool operator==(const Bits&, const Bits&) = default;
 };
 
 constexpr std::uint64_t integer_bit = 0x8000'0000'0000'0000U;

@@ -1,9 +1,9 @@
 // Whatever a user types: any byte string, cut into arguments at its NUL bytes, goes through the
-// option parser (the cobweb's, the orbit diagram's, the time series' and the cascade's options)
-// and, argument by argument, through the decimal reader of both bars and the reader of
-// decimals with an exponent. Each must answer with a result or a message, write no file, and
-// never crash, hang or trip a sanitizer. A wrong answer stops the run like a crash, with what
-// was wrong.
+// option parser (the cobweb's, the orbit diagram's, the time series' and the cascade's options),
+// through the page's reader of the same options for every view, and, argument by argument, through
+// the decimal reader of both bars and the reader of decimals with an exponent. Each must answer
+// with a result or a message, write no file, and never crash, hang or trip a sanitizer. A wrong
+// answer stops the run like a crash, with what was wrong.
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -14,12 +14,14 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "cli/command_line_options.h"
 #include "model/iterate_curve.h"
 #include "model/plot_state.h"
 #include "settings/bar_value.h"
 #include "settings/decimal_number.h"
+#include "settings/view_settings.h"
 
 namespace cobweb {
 namespace {
@@ -89,7 +91,7 @@ std::string position_decimal(int position, const BarScale& scale) {
 // most one point, an optional sign, and the sign '-' only on zero.
 void check_bar(const QString& text, const BarOption& bar) {
     const BarPosition result = bar_position(text.toStdString(), bar);
-    require(result.position.has_value() != result.error.empty(),
+    require(result.position.has_value() != !result.error.empty(),
             "a position or a message, never both or neither", text);
     if (!result.position) {
         require(result.error.starts_with(std::string(bar.option) + ' '),
@@ -209,8 +211,27 @@ void check_parsed(const ParsedArguments& parsed, const QStringList& arguments) {
     }
 }
 
+// The arguments after the program's name taken two by two as a name (without its leading "--")
+// and a value, as the page reads its link: for every view, settings or a message, never both.
+void check_view_settings(const QStringList& arguments) {
+    std::vector<OptionText> options;
+    for (qsizetype i = 1; i + 1 < arguments.size(); i += 2) {
+        QString name = arguments[i];
+        if (name.startsWith(QStringLiteral("--"))) {
+            name.remove(0, 2);
+        }
+        options.push_back({name.toStdString(), arguments[i + 1].toStdString()});
+    }
+    for (const View view : {View::plot, View::orbit_diagram, View::time_series, View::cascade}) {
+        const SettingsReading reading = read_view_settings(view, options);
+        require(reading.settings.has_value() != !reading.error.empty(),
+                "the page's reader gives settings or a message", arguments.join(u' '));
+    }
+}
+
 void parse(const QStringList& arguments) {
     check_parsed(parse_arguments(arguments), arguments);
+    check_view_settings(arguments);
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         check_bar(arguments[i], rate_bar);
         check_bar(arguments[i], start_bar);

@@ -2,7 +2,7 @@
 // web/core-api.md. The one file the page imports for the core; it works in a window, in a
 // worker and in node (the tests and benchmarks).
 
-import createCobwebCore from "../core/cobweb-core.js";
+import createCobwebCore from "../core/cobweb-core.mjs";
 
 const inNode = typeof process === "object" && process.versions?.node !== undefined &&
     typeof window === "undefined";

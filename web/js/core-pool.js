@@ -1,0 +1,222 @@
+// A pool of Web Workers for the long computations, each worker with its own single-threaded
+// module (core-worker.js). The orbit diagram is split into bands of columns that the workers
+// take one at a time; each column is computed on its own, so the picture and the table are
+// the same whatever the number of workers, and no memory is shared between them (no
+// SharedArrayBuffer: the page works on any static host). Works in a browser and in node.
+
+const inNode = typeof process === "object" && process.versions?.node !== undefined &&
+    typeof window === "undefined" && typeof WorkerGlobalScope === "undefined";
+
+const workerUrl = new URL("./core-worker.js", import.meta.url);
+
+// A worker behind one small interface: post a request, hear every answer, end it.
+async function startWorker() {
+    if (inNode) {
+        const { Worker } = await import("node:worker_threads");
+        const worker = new Worker(workerUrl);
+        return {
+            listen: (handle) => worker.on("message", handle),
+            post: (message) => worker.postMessage(message),
+            end: () => worker.terminate(),
+        };
+    }
+    const worker = new Worker(workerUrl, { type: "module" });
+    return {
+        listen: (handle) => worker.addEventListener("message", (e) => handle(e.data)),
+        post: (message) => worker.postMessage(message),
+        end: () => worker.terminate(),
+    };
+}
+
+function defaultWorkerCount() {
+    const cores = globalThis.navigator?.hardwareConcurrency ?? 4;
+    return Math.max(1, Math.min(cores, 8));
+}
+
+// One worker, its requests answered in the order asked.
+class PoolWorker {
+    static async start() {
+        const pool = new PoolWorker(await startWorker());
+        await pool.ready;
+        return pool;
+    }
+
+    constructor(worker) {
+        this.worker = worker;
+        this.nextId = 1;
+        this.waiting = new Map();
+        this.ready = new Promise((resolve) => {
+            worker.listen((message) => {
+                if (message.ready) {
+                    resolve();
+                    return;
+                }
+                const answer = this.waiting.get(message.id);
+                this.waiting.delete(message.id);
+                answer?.(message.result);
+            });
+        });
+    }
+
+    ask(kind, args) {
+        const id = this.nextId++;
+        return new Promise((resolve) => {
+            this.waiting.set(id, resolve);
+            this.worker.post({ id, kind, args });
+        });
+    }
+
+    end() {
+        this.worker.end();
+        for (const answer of this.waiting.values()) {
+            answer({ cancelled: true });
+        }
+        this.waiting.clear();
+    }
+}
+
+const cancelled = Object.freeze({ cancelled: true });
+
+export class CorePool {
+    // `workers`: how many at most (default: the processor's cores, up to 8). `bandWidth`:
+    // columns per band of the orbit diagram (default: small enough that every worker gets
+    // several bands, which evens out columns that settle fast and chaotic ones).
+    constructor({ workers = defaultWorkerCount(), bandWidth } = {}) {
+        this.size = workers;
+        this.bandWidth = bandWidth;
+        this.workers = [];
+        this.generation = 0;
+    }
+
+    async take(count) {
+        while (this.workers.length < Math.min(count, this.size)) {
+            this.workers.push(PoolWorker.start());
+        }
+        return Promise.all(this.workers.slice(0, Math.min(count, this.size)));
+    }
+
+    // Cancel: every worker is ended at once, and new ones start with the next job. Whatever
+    // was shown before stays, as the job's result is { cancelled: true }.
+    cancelAll() {
+        this.generation++;
+        const ending = this.workers;
+        this.workers = [];
+        for (const started of ending) {
+            started.then((worker) => worker.end());
+        }
+    }
+
+    terminate() {
+        this.cancelAll();
+    }
+
+    // The orbit diagram of `request` (the core's orbit-diagram settings: rateLow, rateHigh,
+    // start, steps, columns, height). onProgress(done, total) after each band, counted in
+    // column steps. The result: { picture: {width, height, pixels}, csv: Uint8Array, error,
+    // errorBox } or { cancelled: true }.
+    orbitDiagram(request, { onProgress } = {}) {
+        const generation = ++this.generation;
+        const result = this.runDiagram(request, generation, onProgress);
+        return { result, cancel: () => this.cancelAll() };
+    }
+
+    timeSeries(request) {
+        return this.single("timeSeries", { request });
+    }
+
+    cascade(depth) {
+        return this.single("cascade", { depth });
+    }
+
+    single(kind, args) {
+        const generation = ++this.generation;
+        const result = this.take(1).then(async ([worker]) => {
+            const answer = await worker.ask(kind, args);
+            return generation === this.generation && !answer.cancelled ? answer : cancelled;
+        });
+        return { result, cancel: () => this.cancelAll() };
+    }
+
+    async runDiagram(request, generation, onProgress) {
+        const bands = diagramBands(request.columns, this.bandWidth ?? bandWidthFor(request, this.size));
+        const workers = await this.take(bands.length);
+        const parts = await workers[0].ask("diagramParts", {});
+        if (parts.cancelled || generation !== this.generation) {
+            return cancelled;
+        }
+        const indices = new Uint8Array(request.columns * request.height);
+        const rows = new Array(bands.length);
+        const total = request.columns * request.steps;
+        let done = 0;
+        let failure = null;
+        let next = 0;
+        const work = async (worker) => {
+            while (next < bands.length && failure === null) {
+                const band = next++;
+                const { first, count } = bands[band];
+                const answer = await worker.ask("diagramBand", { request, first, count });
+                if (answer.cancelled || generation !== this.generation) {
+                    throw cancelled;
+                }
+                if (answer.error) {
+                    failure = answer;
+                    return;
+                }
+                placeBand(indices, request.columns, answer);
+                rows[band] = answer.rows.join("");
+                done += count * request.steps;
+                onProgress?.(done, total);
+            }
+        };
+        try {
+            await Promise.all(workers.map(work));
+        } catch (stop) {
+            if (stop === cancelled) {
+                return cancelled;
+            }
+            throw stop;
+        }
+        if (failure !== null) {
+            return { error: failure.error, errorBox: failure.errorBox };
+        }
+        return {
+            picture: paletteRgba(indices, request.columns, request.height, parts.palette),
+            csv: new TextEncoder().encode(parts.header + rows.join("")),
+            error: "",
+            errorBox: "",
+        };
+    }
+}
+
+// Consecutive bands of at most `width` columns covering 0 .. columns - 1.
+export function diagramBands(columns, width) {
+    const bands = [];
+    for (let first = 0; first < columns; first += width) {
+        bands.push({ first, count: Math.min(width, columns - first) });
+    }
+    return bands;
+}
+
+function bandWidthFor(request, workers) {
+    // Four bands a worker at least, and no band so wide that its values and pixels outgrow
+    // some megabytes.
+    return Math.max(1, Math.min(64, Math.ceil(request.columns / (4 * workers))));
+}
+
+function placeBand(indices, width, band) {
+    for (let row = 0; row < band.height; ++row) {
+        indices.set(band.pixels.subarray(row * band.count, (row + 1) * band.count),
+                    row * width + band.first);
+    }
+}
+
+// The palette numbers shown in RGBA: each pixel's four bytes copied as one 32-bit word.
+function paletteRgba(indices, width, height, palette) {
+    const pixels = new Uint8ClampedArray(width * height * 4);
+    const words = new Uint32Array(pixels.buffer);
+    const colours = new Uint32Array(palette.buffer, palette.byteOffset, 256);
+    for (let i = 0; i < indices.length; ++i) {
+        words[i] = colours[indices[i]];
+    }
+    return { width, height, pixels };
+}
