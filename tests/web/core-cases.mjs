@@ -83,7 +83,8 @@ async function steppedRun({browser, origin, failures}) {
             bar.value = position;
             bar.dispatchEvent(new Event('input'));
         }, String(Math.round(Number(row.start) * 100)));
-        const expected = commandLine(failures.cli, cliOf(row), {'--history': 'h.txt'});
+        const expected =
+            commandLine(failures.cli, cliOf(row), {'--picture': 'p.png', '--history': 'h.txt'});
         const lines = historyText(expected.files['--history']).split('\n');
         for (let step = 1; step <= 3; step += 1) {
             await page.keyboard.press('F10');
@@ -100,18 +101,28 @@ async function steppedRun({browser, origin, failures}) {
     }
 }
 
+// Chromium names the file before its bytes are written, so the download's own end is awaited.
 async function downloaded(page, click) {
     const folder = mkdtempSync(join(tmpdir(), 'cobweb-download-'));
     const session = await page.createCDPSession();
-    await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: folder});
+    await session.send(
+        'Browser.setDownloadBehavior',
+        {behavior: 'allow', downloadPath: folder, eventsEnabled: true});
+    const finished = new Promise((resolve) => {
+        session.on('Browser.downloadProgress', (event) => {
+            if (event.state !== 'inProgress') {
+                resolve(event.state);
+            }
+        });
+        setTimeout(() => resolve('timed out'), 10_000);
+    });
     await page.click(click);
-    let name;
-    for (let wait = 0; wait < 100 && !name; wait += 1) {
-        await new Promise((resolve) => setTimeout(resolve, 50));
-        name = readdirSync(folder).find((file) => !file.endsWith('.crdownload'));
-    }
-    const bytes = name ? readFileSync(join(folder, name)) : Buffer.alloc(0);
+    const state = await finished;
+    const name = readdirSync(folder).find((file) => !file.endsWith('.crdownload'));
+    const bytes =
+        state === 'completed' && name ? readFileSync(join(folder, name)) : Buffer.alloc(0);
     rmSync(folder, {recursive: true, force: true});
+    await session.detach();
     return {name, bytes};
 }
 
@@ -205,7 +216,11 @@ const badLinks = [
 async function badLinksMessages({browser, origin, failures}) {
     const page = await openPage(browser, origin, '');
     for (const [link, options] of badLinks) {
-        const expected = commandLine(failures.cli, options);
+        // The plot's options need a file to write, or the command line has nothing to do.
+        const plotOutputs = options[0].startsWith('--rate') || options[0] === '--start' ?
+            {'--picture': 'p.png'} :
+            {};
+        const expected = commandLine(failures.cli, options, plotOutputs);
         failures.equal(expected.status, 2, `${link}: the command line refuses it`);
         await page.evaluate((link) => (location.hash = link), link);
         await page

@@ -1,6 +1,6 @@
 // The cascade table: the core's rows for a depth; choosing a row (click or Enter) zooms the
 // orbit diagram onto the rates around it, as the core says.
-import {core, fileName} from './core-access.js';
+import {cascade, fileName} from './core-access.js';
 import {offerFile} from './downloads.js';
 import {busyWhile, showError} from './page-status.js';
 import {fillForm, formOptions, readSettings} from './settings-form.js';
@@ -30,9 +30,9 @@ export class CascadeView {
         if (settings === null) {
             return false;
         }
-        const result = await busyWhile(() => core().cascade(settings.depth));
+        const result = await busyWhile(() => cascade(settings.depth).result);
         if (result.error) {
-            showError(result.error);
+            showError(result.errorBox || result.error);
             return false;
         }
         this.result = result;
@@ -43,15 +43,15 @@ export class CascadeView {
         return true;
     }
 
-    // The rows as the core gives them, a first row of column names when it gives one; a row
-    // the core gives a range of rates for zooms the diagram there.
-    showRows({header, rows}) {
-        if (header) {
-            const head = document.createElement('tr');
-            head.append(...header.map((text) => cell('th', text)));
-            this.table.tHead.replaceChildren(head);
-        }
-        this.table.tBodies[0].replaceChildren(...rows.map((row) => this.rowElement(row)));
+    // The table's rows as the core writes them to its file, the first naming the columns.
+    showRows({csv}) {
+        const [header, ...rows] =
+            new TextDecoder().decode(csv).split('\n').filter((line) => line !== '');
+        const head = document.createElement('tr');
+        head.append(...header.split(',').map((text) => cell('th', text)));
+        this.table.tHead.replaceChildren(head);
+        this.table.tBodies[0].replaceChildren(
+            ...rows.map((row) => this.rowElement(row.split(','))));
     }
 
     rowElement(row) {

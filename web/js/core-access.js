@@ -1,15 +1,27 @@
 // The page's one door to the core: the views call what this file exports and nothing else of
 // the core's. Every number, text, pixel, message and file byte the page shows comes from the
 // core's WebAssembly module through its wrapper (./core.js, see core-api.md); the page knows no
-// rule of the map. Long work goes to the wrapper's pool of workers, band by band.
-import {loadCore as loadModule} from './core-stub.js';
-import {writeFragment} from './state.js';
+// rule of the map. Long work goes to the wrapper's pool of workers when the folder has one.
+import {loadCore as loadModule} from './core.js';
 
 let module = null;
+let pool = null;
 
 export async function loadCore() {
     module ??= await loadModule();
+    pool ??= await startPool();
     return module;
+}
+
+// The pool of workers, or null where the folder has none: the work then runs on this core.
+async function startPool() {
+    try {
+        const {CorePool} = await import('./core-pool.js');
+        return new CorePool(
+            {workers: Math.max(1, Math.min(8, navigator.hardwareConcurrency || 1))});
+    } catch {
+        return null;
+    }
 }
 
 export function core() {
@@ -19,61 +31,56 @@ export function core() {
     return module;
 }
 
-// The command line's reading of a view's options ([["rates", "2.6:3"], ...]):
-// {error: "", settings} or {error: its message}.
-export function readSettings(view, options) {
-    const fragment = writeFragment(view, options).replace(/^#/, '');
-    return core().readFragment(fragment);
-}
+// The command line's reading of a view's options ([['rates', '2.6:3'], ...]):
+// {error: '', settings} or {error: its message}.
+export function readSettings(view, options) { return core().readSettings(view, options); }
 
 // The link's whole fragment, read by the core: {error, view, settings}.
-export function readLink(fragment) { return core().readFragment(fragment.replace(/^#/, '')); }
+export function readLink(fragment) { return core().readFragment(fragment); }
 
-const bandColumns = 64;
+// An error's message as the desktop's error box shows it.
+export function errorBoxText(message) { return core().errorBoxText(message); }
 
-// The orbit diagram of `request` (the command line's option values by name), computed in
-// bands of columns and put together in column order, so that the picture and the table are
-// the same whatever the number of workers. `onProgress(fraction)` after each band; when
-// `signal` aborts, the work stops and nothing is returned.
-export async function orbitDiagram(request, size, onProgress, signal) {
-    const {width, height} = size;
-    const pixels = new Uint8ClampedArray(width * height * 4);
-    const rows = new Array(width);
-    const bands = [];
-    for (let first = 0; first < width; first += bandColumns) {
-        bands.push([first, Math.min(bandColumns, width - first)]);
+// A long computation: {result: a promise, cancel()}. The result is what the core gives,
+// {cancelled: true} after cancel().
+function job(kind, request, onProgress) {
+    if (pool !== null) {
+        return pool[kind](request, {onProgress});
     }
-    let done = 0;
-    await Promise.all(
-        bands.map(async ([first, count]) => {
-            const band = await core().diagramBand(request, first, count, signal);
-            if (signal?.aborted) {
-                return;
-            }
-            if (band.error) {
-                throw new Error(band.error);
-            }
-            placeBand(pixels, width, band.rgba, first, count, height);
-            band.rows.forEach((row, index) => (rows[first + index] = row));
-            done += count;
-            onProgress?.(done / width);
-        }),
-    );
-    if (signal?.aborted) {
-        return null;
-    }
-    return {picture: {width, height, pixels}, rows, csv: core().diagramCsv(rows)};
+    let cancelled = false;
+    const result = new Promise((resolve) => setTimeout(resolve, 0)).then(() => {
+        if (cancelled) {
+            return {cancelled: true};
+        }
+        return kind === 'orbitDiagram' ? diagramHere(request) : core()[kind](request);
+    });
+    return {result, cancel: () => (cancelled = true)};
 }
 
-// A band's pixels are `count` columns wide, rows top to bottom.
-function placeBand(pixels, width, rgba, first, count, height) {
-    for (let y = 0; y < height; y += 1) {
-        pixels.set(rgba.subarray(y * count * 4, (y + 1) * count * 4), (y * width + first) * 4);
-    }
-}
+export const orbitDiagram = (request, onProgress) => job('orbitDiagram', request, onProgress);
+export const timeSeries = (request) => job('timeSeries', request);
+export const cascade = (depth) => job('cascade', depth);
 
-// An arithmetic error's message as the desktop's error box shows it.
-export function errorBoxText(message) { return core().errorBoxText?.(message) ?? message; }
+// The whole diagram as one band on this core, in the pool's shape: bands side by side are the
+// command line's picture, its header and rows its table.
+function diagramHere(request) {
+    const band = core().diagramBand(request, 0, request.columns);
+    if (band.error) {
+        return {error: band.error, errorBox: band.errorBox};
+    }
+    const palette = core().diagramPalette();
+    const pixels = new Uint8ClampedArray(band.count * band.height * 4);
+    band.pixels.forEach(
+        (entry, index) => pixels.set(palette.subarray(entry * 4, entry * 4 + 4), index * 4));
+    const header = core().diagramTableHeader();
+    const table = (header.endsWith('\n') ? header : header + '\n') + band.rows.join('');
+    return {
+        error: '',
+        picture: {width: band.count, height: band.height, pixels},
+        rows: band.rows,
+        csv: new TextEncoder().encode(table),
+    };
+}
 
 // The file name the desktop suggests for `kind`, where the core says it; a plain one otherwise.
 export function fileName(kind, ratePosition, startPosition) {
@@ -85,6 +92,6 @@ export function fileName(kind, ratePosition, startPosition) {
         'diagram-table': 'orbit-diagram.csv',
         series: 'time-series.png',
         'series-table': 'time-series.csv',
-        cascade: 'cascade.csv'
+        cascade: 'cascade.csv',
     }[kind];
 }

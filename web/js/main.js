@@ -52,7 +52,7 @@ class Page {
     // and the address then shows again what the page shows.
     async showLink(fragment) {
         const parts = splitFragment(fragment);
-        const read = parts.message ? {error: parts.message} : readLink(fragment);
+        const read = parts.message ? {error: parts.message} : this.readLink(fragment, parts);
         if (read.error) {
             showError(read.error);
             this.writeLink();
@@ -66,6 +66,20 @@ class Page {
             await this.views[view].draw(parts.options, true);
         }
         this.writeLink();
+    }
+
+    // Help takes no options, and the plot without options is Form1 as it is (the start state
+    // on the first visit); every other link is the core's to read.
+    readLink(fragment, parts) {
+        if (parts.view === 'plot' && parts.options.length === 0) {
+            return {error: '', view: 'plot', settings: {}};
+        }
+        if (parts.view !== 'help') {
+            return readLink(fragment);
+        }
+        const [extra] = parts.options;
+        return extra ? {error: `${extra[0]} does not go with view=help`} :
+                       {error: '', view: 'help'};
     }
 
     viewChosen(view) {

@@ -23,7 +23,7 @@ export class OrbitView {
         this.shownOptions = [];
         this.back = [];
         this.column = 0;
-        this.controller = null;
+        this.job = null;
         this.form.addEventListener('submit', (event) => {
             event.preventDefault();
             this.draw(formOptions(this.form), true);
@@ -48,50 +48,39 @@ export class OrbitView {
             return false;
         }
         this.cancel();
-        const controller = new AbortController();
-        this.controller = controller;
+        const work = orbitDiagram(settings, (done, total) => (this.progress.value = done / total));
+        this.job = work;
         this.cancelButton.disabled = false;
         this.progress.hidden = false;
         this.progress.value = 0;
-        try {
-            const result = await busyWhile(
-                () => orbitDiagram(
-                    Object.fromEntries(options),
-                    settings,
-                    (done) => (this.progress.value = done),
-                    controller.signal,
-                    ),
-            );
-            if (result === null || controller.signal.aborted) {
-                return false;
-            }
-            if (remember && this.shownOptions.length > 0) {
-                this.back.push(this.shownOptions);
-            }
-            this.result = result;
-            this.shownOptions = options;
-            fillForm(this.form, options);
-            showPicture(this.canvas, result.picture);
-            this.showLegend(result.legend ?? []);
-            this.moveColumn(Math.floor(result.picture.width / 2) - this.column);
-            this.onDrawn();
-            return true;
-        } catch (thrown) {
-            if (!controller.signal.aborted) {
-                showError(thrown instanceof Error ? thrown.message : String(thrown));
-            }
-            return false;
-        } finally {
-            if (this.controller === controller) {
-                this.controller = null;
-                this.cancelButton.disabled = true;
-                this.progress.hidden = true;
-            }
+        const result = await busyWhile(() => work.result);
+        if (this.job === work) {
+            this.job = null;
+            this.cancelButton.disabled = true;
+            this.progress.hidden = true;
         }
+        if (result.cancelled) {
+            return false;
+        }
+        if (result.error) {
+            showError(result.errorBox || result.error);
+            return false;
+        }
+        if (remember && this.result !== null) {
+            this.back.push(this.shownOptions);
+        }
+        this.result = result;
+        this.shownOptions = options;
+        fillForm(this.form, options);
+        showPicture(this.canvas, result.picture);
+        this.showLegend(result.legend ?? []);
+        this.moveColumn(Math.floor(result.picture.width / 2) - this.column);
+        this.onDrawn();
+        return true;
     }
 
     // Esc or Cancel: the computation stops, the picture before it stays.
-    cancel() { this.controller?.abort(); }
+    cancel() { this.job?.cancel(); }
 
     withRates(rates) {
         return [['rates', rates], ...this.shownOptions.filter(([name]) => name !== 'rates')];
@@ -148,8 +137,8 @@ export class OrbitView {
         }
         const last = this.result.picture.width - 1;
         this.column = Math.min(last, Math.max(0, this.column + by));
-        document.getElementById('orbit-text').textContent =
-            core().columnText?.(this.result.rows[this.column]) ?? this.result.rows[this.column];
+        const row = this.result.rows?.[this.column] ?? '';
+        document.getElementById('orbit-text').textContent = core().columnText?.(row) ?? row;
     }
 
     // A column's rate as the table writes it: the row's first field.

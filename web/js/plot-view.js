@@ -54,13 +54,12 @@ export class PlotView {
 
     sb_xChange() {
         this.endRun();
-        const position = Number(this.sb_x.value);
-        this.element('l_w').textContent = core().rateLabel(position);
+        this.element('l_w').textContent = this.session.setRate(Number(this.sb_x.value));
     }
 
     sb_startxChange() {
         this.endRun();
-        this.element('l_startx').textContent = core().startLabel(Number(this.sb_startx.value));
+        this.element('l_startx').textContent = this.session.setStart(Number(this.sb_startx.value));
     }
 
     b_graphClick() {
@@ -68,14 +67,14 @@ export class PlotView {
         const position = Number(this.sb_x.value);
         const iterate = this.iterateChoice();
         this.guarded(() => {
-            const {caption, error} = iterate === null ? this.session.graph(position) :
-                                                        this.session.graph(position, iterate);
+            const result = this.session.graph(position, iterate ?? 0);
+            const caption = result.caption;
             if (caption) {
                 this.b_graph.textContent = caption;
                 this.b_graph.setAttribute('aria-description', `Maximum of the curve: ${caption}`);
             }
             this.drawn = {rate: this.rateOption(position), start: null, iterate};
-            return error;
+            return result;
         });
     }
 
@@ -83,9 +82,9 @@ export class PlotView {
         this.endRun();
         const position = Number(this.sb_startx.value);
         this.guarded(() => {
-            const {error} = this.session.cobweb(Number(this.sb_x.value), position);
+            const result = this.session.cobweb(position);
             this.drawn.start = this.startOption(position);
-            return error;
+            return result;
         });
     }
 
@@ -99,17 +98,18 @@ export class PlotView {
     iterateChoice() { return this.iterate.value === '' ? null : Number(this.iterate.value); }
 
     // Runs a command of the session; whatever it drew is shown, also when it stopped with an
-    // error, and then the error's message.
+    // error, and then the error as the desktop's error box says it.
     guarded(command) {
-        let error = null;
+        let message = '';
         try {
-            error = command() ?? null;
+            const result = command();
+            message = result.error ? result.errorBox || errorBoxText(result.error) : '';
         } catch (thrown) {
-            error = thrown instanceof Error ? thrown.message : String(thrown);
+            message = thrown instanceof Error ? thrown.message : String(thrown);
         }
         this.show();
-        if (error) {
-            showError(errorBoxText(error));
+        if (message) {
+            showError(message);
         }
         this.onDrawn();
     }
@@ -145,10 +145,14 @@ export class PlotView {
     }
 
     // Draws what the command line draws for `settings` (read by the core from a link): the
-    // rate bar and b_graph, then the start bar and b_zeichne.
+    // rate bar and b_graph, then the start bar and b_zeichne. Without settings (the link of
+    // Form1 as it stands) nothing changes.
     apply(settings) {
+        if (Object.keys(settings).length === 0) {
+            return;
+        }
         this.endRun();
-        this.iterate.value = settings.iterate == null ? '' : String(settings.iterate);
+        this.iterate.value = settings.iterations == null ? '' : String(settings.iterations);
         if (settings.ratePosition != null) {
             this.sb_x.value = String(settings.ratePosition);
             this.sb_xChange();

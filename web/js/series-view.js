@@ -1,7 +1,7 @@
 // The time series: its settings as the command line's options and the core's picture (the
 // orbit, the second start's distance strip and the histogram, as the command line draws them)
 // in the canvas time-series, exactly the requested size.
-import {core, fileName} from './core-access.js';
+import {fileName, timeSeries} from './core-access.js';
 import {offerCanvas, offerFile} from './downloads.js';
 import {busyWhile, showError} from './page-status.js';
 import {showPicture} from './picture.js';
@@ -35,9 +35,9 @@ export class SeriesView {
         if (settings === null) {
             return false;
         }
-        const result = await busyWhile(() => core().timeSeries(Object.fromEntries(options)));
+        const result = await busyWhile(() => timeSeries(settings).result);
         if (result.error) {
-            showError(result.error);
+            showError(result.errorBox || result.error);
             return false;
         }
         this.result = result;

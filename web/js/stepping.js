@@ -20,16 +20,15 @@ export class SteppedCobweb {
         plot.onRunEnd(() => this.endRun());
     }
 
-    // F10: the next step of the run, or the first of a new one.
+    // F10: the next step of the run, or the first of a new one. True when the run is over.
     step() {
         const position = Number(this.plot.sb_startx.value);
         let result;
         try {
             if (!this.running) {
-                const started =
-                    this.plot.session.startSteps(Number(this.plot.sb_x.value), position);
+                const started = this.plot.session.startSteps(position);
                 if (started.error) {
-                    showError(errorBoxText(started.error));
+                    showError(started.errorBox || errorBoxText(started.error));
                     return true;
                 }
                 this.running = true;
@@ -45,7 +44,7 @@ export class SteppedCobweb {
         }
         this.plot.show();
         if (result.error) {
-            showError(errorBoxText(result.error));
+            showError(result.errorBox || errorBoxText(result.error));
         }
         this.plot.onDrawn();
         return result.done;
