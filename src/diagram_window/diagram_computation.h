@@ -23,9 +23,9 @@
 #include <thread>
 #include <vector>
 
-#include "diagram_window/diagram_range.h"
 #include "orbit/diagram.h"
 #include "orbit/diagram_image.h"
+#include "orbit/diagram_range.h"
 
 namespace cobweb {
 

@@ -9,7 +9,7 @@
 #include <QString>
 #include <functional>
 
-#include "diagram_window/diagram_range.h"
+#include "orbit/diagram_range.h"
 #include "widgets/error_report.h"
 
 class QAction;

@@ -10,6 +10,7 @@
 #include "orbit/orbit_table.h"
 #include "time_series/time_series_image.h"
 #include "time_series/time_series_table.h"
+#include "web_binding/diagram_navigation.h"
 #include "web_binding/js_values.h"
 
 namespace cobweb::web {
@@ -80,6 +81,7 @@ val cascade(int depth) {
             rows.push_back(cascade_table_row(row));
         }
         result.set("rows", string_array(rows));
+        result.set("zooms", string_array(cascade_row_rates(found)));
         result.set("csv", byte_array(cascade_table(found)));
         result.set("text", cascade_text(found));
         result.set("stopReason", found.stop_reason);

@@ -5,6 +5,7 @@
 
 #include "web_binding/bar_labels.h"
 #include "web_binding/computations.h"
+#include "web_binding/diagram_navigation.h"
 #include "web_binding/js_values.h"
 #include "web_binding/page_settings.h"
 #include "web_binding/plot_session.h"
@@ -33,6 +34,9 @@ EMSCRIPTEN_BINDINGS(cobweb_core) {
     emscripten::function("timeSeries", &time_series);
     emscripten::function("cascade", &cascade);
     emscripten::function("errorBoxText", &error_box_text);
+    emscripten::function("zoomedRates", &zoomed_rates);
+    emscripten::function("scaledRates", &scaled_rates);
+    emscripten::function("columnRatePosition", &column_rate_position);
 }
 
 }  // namespace cobweb::web

@@ -10,12 +10,15 @@ import {fileURLToPath} from 'node:url';
 
 import {launch} from './browser.mjs';
 import {coreGroups} from './core-cases.mjs';
+import {diagramGroups} from './diagram-cases.mjs';
 import {Failures} from './harness.mjs';
 import {pageGroups} from './page-cases.mjs';
 import {serve} from './server.mjs';
 
 const repository = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const pageOnly = process.argv.includes('--page-only');
+// COBWEB_PAGE_GROUPS=word runs only the groups whose names hold the word, while working on them.
+const only = process.env.COBWEB_PAGE_GROUPS ?? '';
 const [folder, program] = process.argv.slice(2).filter((arg) => arg !== '--page-only');
 const root = resolve(folder ?? join(repository, 'build/web'));
 const cli = resolve(program ?? join(repository, 'build/release/src/cobweb'));
@@ -32,9 +35,9 @@ if (withCore && !existsSync(cli)) {
 const {server, origin} = await serve(root);
 const {browser, close} = await launch();
 const failures = new Failures();
-const groups = [...pageGroups, ...(withCore ? coreGroups : [])];
+const groups = [...pageGroups, ...(withCore ? [...coreGroups, ...diagramGroups] : [])];
 try {
-    for (const [name, run] of groups) {
+    for (const [name, run] of groups.filter(([name]) => name.includes(only))) {
         failures.group = name;
         console.log(name);
         try {

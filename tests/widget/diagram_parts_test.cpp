@@ -12,14 +12,13 @@
 #include <QFontMetrics>
 
 #include "diagram_window/axis_labels.h"
-#include "text/axis_ticks.h"
 #include "diagram_window/column_text.h"
 #include "diagram_window/diagram_canvas.h"
 #include "diagram_window/diagram_computation.h"
-#include "diagram_window/diagram_range.h"
 #include "form_fixture.h"
 #include "orbit/diagram.h"
 #include "orbit/diagram_image.h"
+#include "orbit/diagram_range.h"
 #include "text/axis_ticks.h"
 
 namespace cobweb {

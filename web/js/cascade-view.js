@@ -43,25 +43,25 @@ export class CascadeView {
         return true;
     }
 
-    // The table's rows as the core writes them to its file, the first naming the columns.
-    showRows({csv}) {
+    // The table's rows as the core writes them to its file, the first naming the columns; each
+    // row zooms the diagram onto the rates the core gives for it.
+    showRows({csv, zooms}) {
         const [header, ...rows] =
             new TextDecoder().decode(csv).split('\n').filter((line) => line !== '');
         const head = document.createElement('tr');
         head.append(...header.split(',').map((text) => cell('th', text)));
         this.table.tHead.replaceChildren(head);
         this.table.tBodies[0].replaceChildren(
-            ...rows.map((row) => this.rowElement(row.split(','))));
+            ...rows.map((row, index) => this.rowElement(row.split(','), zooms?.[index])));
     }
 
-    rowElement(row) {
+    rowElement(cells, rates) {
         const element = document.createElement('tr');
-        const cells = Array.isArray(row) ? row : row.cells;
-        element.append(...cells.map((text) => cell('td', String(text))));
-        if (row.rates) {
+        element.append(...cells.map((text) => cell('td', text)));
+        if (rates) {
             element.tabIndex = 0;
-            element.title = `Show the orbit diagram over ${row.rates}`;
-            const zoom = () => this.zoomDiagram(row.rates);
+            element.title = `Show the orbit diagram over ${rates}`;
+            const zoom = () => this.zoomDiagram(rates);
             element.addEventListener('click', zoom);
             element.addEventListener('keydown', (event) => {
                 if (event.key === 'Enter')

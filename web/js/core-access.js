@@ -57,7 +57,20 @@ function job(kind, request, onProgress) {
     return {result, cancel: () => (cancelled = true)};
 }
 
-export const orbitDiagram = (request, onProgress) => job('orbitDiagram', request, onProgress);
+// The diagram's table comes as the bytes of its file; the view also reads it row by row.
+export function orbitDiagram(request, onProgress) {
+    const work = job('orbitDiagram', request, onProgress);
+    return {...work, result: work.result.then(withTableRows)};
+}
+
+function withTableRows(result) {
+    if (result.cancelled || result.error) {
+        return result;
+    }
+    const [header, ...rows] =
+        new TextDecoder().decode(result.csv).split('\n').filter((line) => line !== '');
+    return {...result, header, rows};
+}
 export const timeSeries = (request) => job('timeSeries', request);
 export const cascade = (depth) => job('cascade', depth);
 
@@ -77,7 +90,6 @@ function diagramHere(request) {
     return {
         error: '',
         picture: {width: band.count, height: band.height, pixels},
-        rows: band.rows,
         csv: new TextEncoder().encode(table),
     };
 }

@@ -44,6 +44,13 @@ function wrap(module) {
             request.rate, request.start, request.steps, request.offset, request.width,
             request.height),
         cascade: (depth) => module.cascade(depth),
+        zoomedRates: (request, left, right) => module.zoomedRates(
+            request.rateLow, request.rateHigh, request.columns, request.height, left, right),
+        scaledRates: (request, notches, factor, fraction) => module.scaledRates(
+            request.rateLow, request.rateHigh, request.columns, request.height, notches, factor,
+            fraction),
+        columnRatePosition: (request, column) =>
+            module.columnRatePosition(request.rateLow, request.rateHigh, request.columns, column),
     };
 }
 

@@ -34,7 +34,7 @@ export class OrbitView {
         document.getElementById('orbit-csv').addEventListener('click', () => this.saveTable());
         new PictureGestures(this.canvas, {
             columnsChosen: (left, right) => this.zoomToColumns(left, right),
-            scaled: (factor, fraction) => this.zoomBy(factor, fraction),
+            scaled: (notches, factor, fraction) => this.zoomBy(notches, factor, fraction),
             clicked: (column) => this.chooseColumn(column),
         });
     }
@@ -70,6 +70,7 @@ export class OrbitView {
             this.back.push(this.shownOptions);
         }
         this.result = result;
+        this.shownSettings = settings;
         this.shownOptions = options;
         fillForm(this.form, options);
         showPicture(this.canvas, result.picture);
@@ -87,26 +88,25 @@ export class OrbitView {
     }
 
     // Zooming asks the core for the rates of the chosen columns, or of the scaled range, in
-    // the command line's text, so that the new range is a link like any other.
+    // the command line's text, so that the new range is a link like any other. It works on
+    // the picture shown, whatever is being computed meanwhile.
     zoomToColumns(left, right) {
-        this.zoomTo(core().zoomedRates?.(Object.fromEntries(this.shownOptions), left, right));
+        if (this.result !== null) {
+            this.zoomTo(core().zoomedRates(this.shownSettings, left, right));
+        }
     }
 
-    zoomBy(factor, fraction) {
-        this.zoomTo(core().scaledRates?.(Object.fromEntries(this.shownOptions), factor, fraction));
+    zoomBy(notches, factor, fraction) {
+        if (this.result !== null) {
+            this.zoomTo(core().scaledRates(this.shownSettings, notches, factor, fraction));
+        }
     }
 
-    zoomTo(zoomed) {
-        if (zoomed === undefined) {
-            notice('Zooming needs a newer core');
-            return;
+    zoomTo({rates, notice: refusal}) {
+        notice(refusal);
+        if (rates) {
+            this.draw(this.withRates(rates), true);
         }
-        if (zoomed.error) {
-            notice(zoomed.error);
-            return;
-        }
-        notice('');
-        this.draw(this.withRates(zoomed.rates), true);
     }
 
     zoomBack() {
@@ -125,8 +125,8 @@ export class OrbitView {
             return;
         }
         this.moveColumn(column - this.column);
-        const position = core().ratePositionOf?.(this.columnRate(this.column));
-        if (position !== undefined) {
+        const position = core().columnRatePosition(this.shownSettings, this.column);
+        if (position >= 0) {
             this.setRatePosition(position);
         }
     }
@@ -137,12 +137,8 @@ export class OrbitView {
         }
         const last = this.result.picture.width - 1;
         this.column = Math.min(last, Math.max(0, this.column + by));
-        const row = this.result.rows?.[this.column] ?? '';
-        document.getElementById('orbit-text').textContent = core().columnText?.(row) ?? row;
+        document.getElementById('orbit-text').textContent = columnLine(this.result, this.column);
     }
-
-    // A column's rate as the table writes it: the row's first field.
-    columnRate(column) { return this.result.rows[column].split(',')[0]; }
 
     key(event) {
         const actions = {
@@ -187,4 +183,15 @@ export class OrbitView {
             offerFile(fileName('diagram-table'), this.result.csv, 'text/csv;charset=utf-8');
         }
     }
+}
+
+// The text line of a column: its table row's fields by the header's names, "w 2.9175, kind
+// cycle, period 4, ...", the empty ones left out; the values are the table's own text.
+function columnLine({header, rows}, column) {
+    const names = header.split(',');
+    return rows[column]
+        .split(',')
+        .map((value, index) => (value === '' ? '' : `${names[index]} ${value}`))
+        .filter((field) => field !== '')
+        .join(', ');
 }

@@ -1,9 +1,9 @@
 // Pointer gestures over a picture, told in the picture's own canvas pixels: a drag chooses a
-// band of columns, a click one column, the wheel and a two-finger pinch scale around a point.
+// band of columns, a click one column, the wheel (in notches) and a two-finger pinch (by the
+// ratio of the fingers' spread) scale around a point.
 // A drag shows its band in an element laid over the canvas; the picture itself stays the
 // core's.
 const dragThreshold = 4;
-const wheelStep = 0.8;
 
 export class PictureGestures {
     constructor(canvas, {columnsChosen, scaled, clicked}) {
@@ -63,7 +63,7 @@ export class PictureGestures {
             const centre = [...this.pointers.values()].reduce((sum, p) => sum + p.x, 0) / 2;
             this.pointers.clear();
             this.band.hidden = true;
-            this.handlers.scaled(factor, this.fraction(centre));
+            this.handlers.scaled(0, factor, this.fraction(centre));
             return;
         }
         this.pointers.delete(event.pointerId);
@@ -89,8 +89,10 @@ export class PictureGestures {
 
     wheel(event) {
         event.preventDefault();
-        const factor = event.deltaY < 0 ? wheelStep : 1 / wheelStep;
-        this.handlers.scaled(factor, this.fraction(event.clientX));
+        if (event.deltaY !== 0) {
+            // Turned away from the user (deltaY below 0) zooms in, as on the desktop.
+            this.handlers.scaled(event.deltaY < 0 ? 1 : -1, 1, this.fraction(event.clientX));
+        }
     }
 
     showBand(fromX, toX) {
