@@ -4,13 +4,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "orbit/diagram.h"
 #include "orbit/diagram_image.h"
 #include "orbit/orbit.h"
 #include "orbit/orbit_search.h"
+#include "orbit/orbit_table.h"
 #include "orbit/rounding_period.h"
+#include "plot/row_bands.h"
+#include "support/diagram_columns.h"
 
 namespace cobweb {
 namespace {
@@ -20,7 +25,7 @@ const DiagramRequest worst_case{
 
 void diagram_on(benchmark::State& state, unsigned threads) {
     for (auto _ : state) {
-        auto columns = compute_diagram(worst_case, {}, nullptr, threads);
+        auto columns = testing::kept_columns(worst_case, {}, nullptr, threads);
         benchmark::DoNotOptimize(columns);
     }
 }
@@ -29,6 +34,27 @@ void BM_DiagramOneThread(benchmark::State& state) {
     diagram_on(state, 1);
 }
 BENCHMARK(BM_DiagramOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What one band of the page's worker computes, here all 800 columns on one thread: each
+// column drawn into 500 rows and its table row written as it is done. The figure to set
+// beside the WebAssembly module's (bench/web/web_bench.mjs, orbit-diagram-columns).
+void BM_DiagramBandWithPictureAndTable(benchmark::State& state) {
+    const int height = 500;
+    const RowBands rows(default_x_low, default_x_high, height);
+    for (auto _ : state) {
+        DiagramImage band = blank_diagram_image(worst_case.columns, height);
+        std::vector<std::string> table_rows(static_cast<std::size_t>(worst_case.columns));
+        const ColumnSink draw_and_list = [&](int column, Orbit&& orbit) {
+            draw_orbit_column(band, column, orbit, rows);
+            table_rows[static_cast<std::size_t>(column)] = orbit_table_row(orbit);
+        };
+        compute_diagram_columns(worst_case, 0, worst_case.columns, StopToken(), draw_and_list,
+                                nullptr, 1);
+        benchmark::DoNotOptimize(band.pixels.data());
+        benchmark::DoNotOptimize(table_rows.data());
+    }
+}
+BENCHMARK(BM_DiagramBandWithPictureAndTable)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_DiagramAllThreads(benchmark::State& state) {
     state.counters["threads"] = std::thread::hardware_concurrency();
@@ -43,7 +69,7 @@ void BM_DiagramWholeMapOneThread(benchmark::State& state) {
     const DiagramRequest whole_map{
         .rate_low = 0, .rate_high = 3, .start = 0.5, .steps = 1500, .columns = 800};
     for (auto _ : state) {
-        auto columns = compute_diagram(whole_map, {}, nullptr, 1);
+        auto columns = testing::kept_columns(whole_map, {}, nullptr, 1);
         benchmark::DoNotOptimize(columns);
     }
 }
@@ -53,7 +79,7 @@ void BM_DiagramCascadeOneThread(benchmark::State& state) {
     const DiagramRequest cascade{
         .rate_low = 1.9, .rate_high = 2.565, .start = 0.5, .steps = 100000, .columns = 200};
     for (auto _ : state) {
-        auto columns = compute_diagram(cascade, {}, nullptr, 1);
+        auto columns = testing::kept_columns(cascade, {}, nullptr, 1);
         benchmark::DoNotOptimize(columns);
     }
 }
@@ -126,9 +152,9 @@ BENCHMARK(BM_ColumnSearchRoundingMadeCycle)->Unit(benchmark::kMillisecond);
 
 // The picture of the worst case at 800 x 600.
 void BM_RenderWorstCase(benchmark::State& state) {
-    const std::vector<Orbit> columns = *compute_diagram(worst_case, {}, nullptr, 0);
+    const std::vector<Orbit> columns = *testing::kept_columns(worst_case, {}, nullptr, 0);
     for (auto _ : state) {
-        auto image = render_orbit_diagram(columns, default_x_low, default_x_high, 600);
+        auto image = testing::drawn_diagram(columns, default_x_low, default_x_high, 600);
         benchmark::DoNotOptimize(image);
     }
 }

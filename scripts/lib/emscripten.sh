@@ -2,12 +2,11 @@
 # Sourced by scripts/web and scripts/test: what Debian's emscripten needs around it.
 
 # Debian's emscripten runs its JavaScript tools with node and finds their modules (acorn)
-# among Debian's node packages; a node from elsewhere does not look there by itself. Its cache
-# of compiled system libraries lies below /usr/share, which only root may write; anyone else
-# gets a cache in the build folder (filled once, from the package's sources, offline).
+# among Debian's node packages; a node from elsewhere does not look there by itself.
+#
+# The package ships its system libraries compiled, in a frozen cache below /usr/share that
+# emscripten only reads (FROZEN_CACHE): every user builds from it as it is, and a cache of
+# one's own (EM_CACHE) would have to be filled, which a frozen cache refuses.
 configure_emscripten() {
     export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-    if [ ! -w /usr/share/emscripten/cache ]; then
-        export EM_CACHE=$PWD/build/emscripten-cache
-    fi
 }

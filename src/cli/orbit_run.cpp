@@ -13,7 +13,7 @@ std::optional<OrbitDiagramRun> run_orbit_diagram(const OrbitDiagramRequest& requ
                                                  std::stop_token stop, unsigned threads) {
     const DiagramRequest& diagram = request.diagram;
     check_request(diagram);
-    const DiagramRows picture_rows(default_x_low, default_x_high, request.height);
+    const RowBands picture_rows(default_x_low, default_x_high, request.height);
     OrbitDiagramRun run;
     run.picture = blank_diagram_image(diagram.columns, request.height);
     // Each column is drawn and listed the moment it is done, on the worker that computed it,

@@ -1,54 +1,27 @@
 #include "diagram_window/cascade_cache.h"
 
-#include <QCoreApplication>
-#include <QMetaObject>
-#include <exception>
-#include <new>
+#include "widgets/program_wide.h"
 
 namespace cobweb {
 
 CascadeCache& CascadeCache::instance() {
-    // Found again through the application object, so a test's second application gets a cache
-    // of its own rather than one that died with the first.
-    QCoreApplication* application = QCoreApplication::instance();
-    auto* cache = application->findChild<CascadeCache*>(QString(), Qt::FindDirectChildrenOnly);
-    if (cache == nullptr) {
-        cache = new CascadeCache(application);
-    }
-    return *cache;
+    return program_wide<CascadeCache>();
 }
 
-CascadeCache::CascadeCache(QObject* parent) : QObject(parent) {}
-
-// The worker is asked to stop and joined before the cache is gone: its last post can only
-// reach a living cache.
-CascadeCache::~CascadeCache() = default;
+CascadeCache::CascadeCache(QObject* application)
+    : QObject(application),
+      job_(
+          QStringLiteral("Not enough memory for the cascade"),
+          [this](Cascade cascade) { finish(std::move(cascade), QString()); },
+          [this](const QString& failure) { finish(std::nullopt, failure); }) {}
 
 void CascadeCache::request() {
     if (started_) {
         return;
     }
     started_ = true;
-    worker_ = std::jthread([this](std::stop_token stop) {
-        std::optional<Cascade> cascade;
-        QString failure;
-        try {
-            cascade = compute_cascade(window_cascade_depth, stop);
-        } catch (const std::bad_alloc&) {
-            failure = QStringLiteral("Not enough memory for the cascade");
-        } catch (const std::exception& error) {
-            failure = QString::fromUtf8(error.what());
-        }
-        if (!cascade && failure.isEmpty()) {
-            return;  // stopped: the program is ending
-        }
-        QMetaObject::invokeMethod(
-            this,
-            [this, cascade = std::move(cascade), failure]() mutable {
-                finish(std::move(cascade), failure);
-            },
-            Qt::QueuedConnection);
-    });
+    // Stopped only when the program ends: then no result is due.
+    job_.start([](std::stop_token stop) { return compute_cascade(window_cascade_depth, stop); });
 }
 
 void CascadeCache::finish(std::optional<Cascade> cascade, const QString& failure) {

@@ -3,17 +3,17 @@
 // on a thread of its own, and kept. Every diagram window asks the same cache, so closing and
 // opening the window computes nothing again.
 //
-// The cache is a child of the application object: it lives on the event thread, and its end
-// (with the application's) stops the computation and waits for it. The worker only posts the
-// finished cascade to the cache's event queue; the cache then announces it with ready(), which
-// a window that has gone is no longer connected to.
+// The cache is the program's one (program_wide): it lives on the event thread, and its end
+// (with the application's) stops the computation and waits for it. Its BackgroundJob hands the
+// finished cascade over on the event thread; the cache then announces it with ready(), which a
+// window that has gone is no longer connected to.
 
 #include <QObject>
 #include <QString>
 #include <optional>
-#include <thread>
 
 #include "cascade/cascade.h"
+#include "widgets/background_job.h"
 
 namespace cobweb {
 
@@ -26,7 +26,8 @@ class CascadeCache : public QObject {
 public:
     // The program's one cache, made on the first call (which needs the application object).
     static CascadeCache& instance();
-    ~CascadeCache() override;
+    // The program's cache is made by instance(), as a child of the application object.
+    explicit CascadeCache(QObject* application);
 
     // Starts the computation unless it has started before; ready() follows once it is done.
     void request();
@@ -40,13 +41,12 @@ signals:
     void ready();
 
 private:
-    explicit CascadeCache(QObject* parent);
     void finish(std::optional<Cascade> cascade, const QString& failure);
 
     std::optional<Cascade> cascade_;
     QString failure_;
-    std::jthread worker_;
     bool started_ = false;
+    BackgroundJob<Cascade> job_;
 };
 
 }  // namespace cobweb

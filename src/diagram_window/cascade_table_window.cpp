@@ -12,8 +12,9 @@
 
 #include "cascade/cascade_table.h"
 #include "help_window/help_action.h"
+#include "output/suggested_file_name.h"
 #include "widgets/guarded_handler.h"
-#include "widgets/save_to_file.h"
+#include "widgets/picture_actions.h"
 #include "widgets/window_action.h"
 #include "widgets/window_icon.h"
 
@@ -28,10 +29,7 @@ QStringList row_cells(const CascadeRow& row) {
 }  // namespace
 
 CascadeTableWindow::CascadeTableWindow(RowChooser choose_row, ErrorReporter report, QWidget* parent)
-    : QWidget(parent, Qt::Window),
-      choose_row_(std::move(choose_row)),
-      report_(std::move(report)),
-      choose_file_(save_dialog_over(this)) {
+    : QWidget(parent, Qt::Window), choose_row_(std::move(choose_row)), report_(std::move(report)) {
     setObjectName(QStringLiteral("CascadeTable"));
     setWindowTitle(QStringLiteral("Period-Doubling Cascade"));
     setWindowIcon(program_icon());
@@ -64,18 +62,26 @@ void CascadeTableWindow::build_actions() {
         *this, table_,
         {"copy_cascade_rows", QStringLiteral("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C)},
         [this] { copy_rows(); }, report_);
-    add_window_action(
-        *this, table_,
-        {"save_cascade_table", QStringLiteral("Save Table As…"),
-         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-        [this] { save_table(); }, report_);
+    save_actions_ =
+        new PictureActions(*this, table_,
+                           {QStringLiteral("The cascade is still being computed."),
+                            QStringLiteral("available when the cascade is computed"),
+                            {},
+                            {},
+                            [this]() -> OfferedFile {
+                                return {suggested_cascade_table_name(cascade_->depth),
+                                        QByteArray::fromStdString(cascade_table(*cascade_))};
+                            },
+                            [this] { return cascade_.has_value(); }},
+                           report_);
     QAction* zoom = add_window_action(
         *table_, nullptr,
         {"zoom_to_cascade_rate", QStringLiteral("Zoom Diagram to Rate"),
          QKeySequence(Qt::Key_Return), Qt::WidgetShortcut},
         [this] { choose_current_row(); }, report_);
     zoom->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    add_help_action(*this, *table_, report_);
+    add_close_action(*this, report_);
+    add_help_action(*this, *table_, report_, QStringLiteral("Menu in the orbit diagram window"));
 }
 
 void CascadeTableWindow::show_cascade(const Cascade& cascade) {
@@ -122,16 +128,8 @@ void CascadeTableWindow::copy_rows() {
     }
 }
 
-void CascadeTableWindow::save_table() {
-    if (!cascade_) {
-        report_(QStringLiteral("The cascade is still being computed."));
-        return;
-    }
-    save_to_chosen_file(choose_file_,
-                        {QStringLiteral("Save Table As…"),
-                         QStringLiteral("cascade-depth-%1.csv").arg(cascade_->depth),
-                         QStringLiteral("CSV table (*.csv)")},
-                        QByteArray::fromStdString(cascade_table(*cascade_)), report_);
+void CascadeTableWindow::set_file_chooser(FileChooser chooser) {
+    save_actions_->set_file_chooser(std::move(chooser));
 }
 
 void CascadeTableWindow::choose_current_row() {

@@ -18,6 +18,8 @@ class QTableWidget;
 
 namespace cobweb {
 
+class PictureActions;
+
 class CascadeTableWindow : public QWidget {
     Q_OBJECT
 
@@ -30,7 +32,7 @@ public:
     void show_cascade(const Cascade& cascade);
     // Computing the cascade failed: the window says why.
     void show_failure(const QString& message);
-    void set_file_chooser(FileChooser chooser) { choose_file_ = std::move(chooser); }
+    void set_file_chooser(FileChooser chooser);
 
     // The CSV text of the selected rows under the header; of every row when none is selected.
     QString selected_csv() const;
@@ -38,12 +40,11 @@ public:
 private:
     void build_actions();
     void copy_rows();
-    void save_table();
     void choose_current_row();
 
     RowChooser choose_row_;
     ErrorReporter report_;
-    FileChooser choose_file_;
+    PictureActions* save_actions_ = nullptr;
     QTableWidget* table_ = nullptr;
     QLabel* note_ = nullptr;
     std::optional<Cascade> cascade_;

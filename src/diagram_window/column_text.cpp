@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#include "model/bar_scale.h"
 #include "orbit/orbit_description.h"
-#include "output/suggested_file_name.h"
 #include "text/number_text.h"
 #include "text/round_trip_text.h"
 
@@ -59,17 +57,6 @@ std::string flat_start_note(double x0, const NumberFormat& format) {
     const std::string value = fixed_text(x0, 4, 0, format);
     return "From x0 = " + value + " every rate stays at " + value +
            ", so the diagram is a single flat line; move the start bar to change it.";
-}
-
-std::string suggested_diagram_name(double rate_low, double rate_high, int start_position,
-                                   const std::string& extension) {
-    const NumberFormat point;
-    return "orbit-diagram-w" + round_trip_text(rate_low, point) + "-" +
-           round_trip_text(rate_high, point) + "-x" +
-           position_text(start_position, start_bar_scale.positions_per_unit,
-                         start_bar_scale.decimals)
-               .toStdString() +
-           "." + extension;
 }
 
 }  // namespace cobweb

@@ -1,6 +1,5 @@
 #pragma once
-// The window's line of text about one column, and the file names it offers. Numbers in the
-// line are written in the reader's form; numbers in file names always with ".".
+// The window's line of text about one column, its numbers written in the reader's form.
 
 #include <cstdint>
 #include <string>
@@ -27,10 +26,5 @@ std::string column_text(const Orbit& orbit, std::int64_t steps, const NumberForm
 // starts. Example: flat_start_note(1.0, {}) tells that every rate stays at 1 and that moving
 // the start bar changes the diagram.
 std::string flat_start_note(double x0, const NumberFormat& format);
-
-// "orbit-diagram-w0-3-x0.50.png" for rates 0 .. 3 and start position 50; the rates as
-// round_trip_text with ".", the start as the start bar shows it.
-std::string suggested_diagram_name(double rate_low, double rate_high, int start_position,
-                                   const std::string& extension);
 
 }  // namespace cobweb

@@ -12,27 +12,19 @@
 #include "diagram_window/diagram_picture.h"
 #include "text/axis_ticks.h"
 #include "widgets/action_menu.h"
+#include "widgets/canvas_input.h"
 
 namespace cobweb {
 namespace {
 
 constexpr int top_margin = 8;
 constexpr int bottom_margin = 36 + picture_frame_gap;
-// A press and release within this many pixels each way are a click: hands shake.
-constexpr int click_slack = 3;
-constexpr int wheel_notch = 120;
-constexpr int focus_frame_width = 2;
 // The least picture a small window keeps: enough columns for the whole map's rate axis to be
 // labelled at both ends and enough rows to read a cycle's branches.
 constexpr int minimum_columns = 240;
 constexpr int minimum_rows = 120;
 
 }  // namespace
-
-bool is_click(const QPoint& press, const QPoint& release) {
-    return std::abs(press.x() - release.x()) <= click_slack &&
-           std::abs(press.y() - release.y()) <= click_slack;
-}
 
 DiagramCanvas::DiagramCanvas(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
@@ -127,16 +119,7 @@ void DiagramCanvas::paintEvent(QPaintEvent*) {
         painter.setPen(QPen(Qt::blue, 1, Qt::DashLine));
         painter.drawRect(drag_rectangle());
     }
-    if (hasFocus()) {
-        paint_focus_frame(painter);
-    }
-}
-
-void DiagramCanvas::paint_focus_frame(QPainter& painter) const {
-    // Around the whole canvas, in the margins: the picture stays as the core drew it.
-    painter.setPen(QPen(palette().color(QPalette::Highlight), focus_frame_width));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    paint_focus_frame(painter, *this);
 }
 
 void DiagramCanvas::paint_axes(QPainter& painter, const QRect& area) const {
@@ -294,9 +277,7 @@ void DiagramCanvas::wheelEvent(QWheelEvent* event) {
     const QRect area = picture_area();
     const QPoint point = event->position().toPoint();
     pointer_ = point;
-    wheel_remainder_ += event->angleDelta().y();
-    const int notches = wheel_remainder_ / wheel_notch;
-    wheel_remainder_ -= notches * wheel_notch;
+    const int notches = wheel_.take(*event);
     event->accept();
     if (notches == 0 || !handlers_.wheeled || !area.contains(point)) {
         return;
@@ -307,24 +288,18 @@ void DiagramCanvas::wheelEvent(QWheelEvent* event) {
 }
 
 void DiagramCanvas::keyPressEvent(QKeyEvent* event) {
-    const int step = event->modifiers().testFlag(Qt::ShiftModifier) ? 10 : 1;
     const auto call = [](const std::function<void()>& handler) {
         if (handler) {
             handler();
         }
     };
-    const auto move = [this](int by) {
+    if (const int step = cursor_step(*event); step != 0) {
         if (handlers_.cursor_moved) {
-            handlers_.cursor_moved(by);
+            handlers_.cursor_moved(step);
         }
-    };
+        return;
+    }
     switch (event->key()) {
-        case Qt::Key_Left:
-            move(-step);
-            return;
-        case Qt::Key_Right:
-            move(step);
-            return;
         case Qt::Key_Return:
         case Qt::Key_Enter:
             call(handlers_.cursor_chosen);

@@ -17,6 +17,7 @@
 #include "orbit/diagram_image.h"
 #include "orbit/diagram_range.h"
 #include "text/number_format.h"
+#include "widgets/canvas_input.h"
 
 namespace cobweb {
 
@@ -96,7 +97,6 @@ private:
     void paint_axes(QPainter& painter, const QRect& area) const;
     void paint_marks(QPainter& painter, const QRect& area) const;
     void paint_doubling_marks(QPainter& painter, const QRect& area) const;
-    void paint_focus_frame(QPainter& painter) const;
     int column_at(const QPoint& point) const;
     QRect drag_rectangle() const;
     void report_drag(const QPoint& press, const QPoint& release) const;
@@ -112,14 +112,11 @@ private:
     std::optional<QPoint> press_;
     QPoint drag_end_;
     bool dragging_ = false;
-    int wheel_remainder_ = 0;
+    WheelNotches wheel_;
 };
 
 // The colour of the dashed lines that mark where a period begins: a dark brown, apart from the
 // marker's red, the cursor's blue, the greys and the period colours.
 inline constexpr QRgb doubling_mark_colour = 0xFF5A4632U;
-
-// Whether a press and release this far apart are a click rather than a drag.
-bool is_click(const QPoint& press, const QPoint& release);
 
 }  // namespace cobweb

@@ -1,14 +1,11 @@
 #include "diagram_window/diagram_computation.h"
 
-#include <QMetaObject>
 #include <algorithm>
 #include <cstring>
-#include <exception>
-#include <new>
 
 #include "diagram_window/column_text.h"
-#include "orbit/diagram_rows.h"
 #include "orbit/period_colours.h"
+#include "plot/row_bands.h"
 
 namespace cobweb {
 namespace {
@@ -61,7 +58,7 @@ RunningJob::RunningJob(const DiagramJob& job)
       column_finished(
           std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(job.columns))) {}
 
-bool compute_running_job(RunningJob& running, const DiagramRows& rows, std::stop_token stop) {
+bool compute_running_job(RunningJob& running, const RowBands& rows, std::stop_token stop) {
     DiagramResult& result = running.result;
     const std::int64_t step_limit = result.job.steps;
     // Each column is drawn by the worker that computed it as soon as it is done, and lets go of
@@ -82,27 +79,23 @@ bool compute_running_job(RunningJob& running, const DiagramRows& rows, std::stop
 
 std::optional<DiagramResult> compute_diagram_result(const DiagramJob& job, std::stop_token stop) {
     RunningJob running(job);
-    const DiagramRows rows(job.range.x_low, job.range.x_high, job.rows);
+    const RowBands rows(job.range.x_low, job.range.x_high, job.rows);
     if (!compute_running_job(running, rows, std::move(stop))) {
         return std::nullopt;
     }
     return std::move(running.result);
 }
 
-DiagramComputation::DiagramComputation(ResultHandler on_result, FailureHandler on_failure,
-                                       QObject* parent)
-    : QObject(parent), on_result_(std::move(on_result)), on_failure_(std::move(on_failure)) {}
-
-DiagramComputation::~DiagramComputation() {
-    stop_worker();
-}
-
-void DiagramComputation::stop_worker() {
-    worker_ = {};  // requests the stop and joins
-}
+DiagramComputation::DiagramComputation(ResultHandler on_result, FailureHandler on_failure)
+    : on_result_(std::move(on_result)),
+      on_failure_(std::move(on_failure)),
+      job_(
+          QStringLiteral("Not enough memory for the orbit diagram with this many steps"),
+          [this](std::shared_ptr<RunningJob> job) { deliver(job); },
+          [this](const QString& message) { fail(message); }) {}
 
 double DiagramComputation::work_done() const {
-    if (!busy_ || !running_) {
+    if (!busy() || !running_) {
         return 0;
     }
     return work_fraction(running_->finished_steps.load(), running_->finished_columns.load(),
@@ -110,7 +103,7 @@ double DiagramComputation::work_done() const {
 }
 
 const DiagramImage* DiagramComputation::preview() {
-    if (!busy_ || !running_) {
+    if (!busy() || !running_) {
         return nullptr;
     }
     const DiagramImage& drawn = running_->result.image;
@@ -140,59 +133,33 @@ void DiagramComputation::set_colour_by_period(bool coloured) {
 
 void DiagramComputation::start(const DiagramJob& job) {
     check_request(diagram_request(job));
-    DiagramRows rows(job.range.x_low, job.range.x_high, job.rows);  // throws for invalid rows
-    stop_worker();
-    const std::uint64_t generation = ++generation_;
-    running_ = std::make_shared<RunningJob>(job);
+    RowBands rows(job.range.x_low, job.range.x_high, job.rows);  // throws for invalid rows
+    auto running = std::make_shared<RunningJob>(job);
+    job_.start([running, rows = std::move(rows)](
+                   std::stop_token stop) -> std::optional<std::shared_ptr<RunningJob>> {
+        if (!compute_running_job(*running, rows, std::move(stop))) {
+            return std::nullopt;
+        }
+        return running;
+    });
+    running_ = std::move(running);
     preview_ = blank_diagram_image(job.columns, job.rows);
     preview_.colours = coloured_by_period_ ? DiagramColours::by_period : DiagramColours::grey;
     in_preview_.assign(static_cast<std::size_t>(job.columns), false);
-    busy_ = true;
-    worker_ = std::jthread(
-        [this, generation, running = running_, rows = std::move(rows)](std::stop_token stop) {
-            try {
-                if (compute_running_job(*running, rows, std::move(stop))) {
-                    QMetaObject::invokeMethod(
-                        this, [this, generation, running] { deliver(generation, running); },
-                        Qt::QueuedConnection);
-                }
-            } catch (const std::bad_alloc&) {
-                const QString message =
-                    QStringLiteral("Not enough memory for the orbit diagram with this many steps");
-                QMetaObject::invokeMethod(
-                    this, [this, generation, message] { fail(generation, message); },
-                    Qt::QueuedConnection);
-            } catch (const std::exception& error) {
-                const QString message = QString::fromUtf8(error.what());
-                QMetaObject::invokeMethod(
-                    this, [this, generation, message] { fail(generation, message); },
-                    Qt::QueuedConnection);
-            }
-        });
 }
 
 void DiagramComputation::cancel() {
-    stop_worker();
-    ++generation_;
-    busy_ = false;
+    job_.cancel();
     running_.reset();
 }
 
-void DiagramComputation::deliver(std::uint64_t generation, const std::shared_ptr<RunningJob>& job) {
-    if (generation != generation_) {
-        return;  // a newer job replaced this one
-    }
-    busy_ = false;
+void DiagramComputation::deliver(const std::shared_ptr<RunningJob>& job) {
     running_.reset();
     // The worker has ended: the result is the event thread's alone.
     on_result_(std::move(job->result));
 }
 
-void DiagramComputation::fail(std::uint64_t generation, const QString& message) {
-    if (generation != generation_) {
-        return;
-    }
-    busy_ = false;
+void DiagramComputation::fail(const QString& message) {
     running_.reset();
     on_failure_(message);
 }

@@ -1,18 +1,13 @@
 #pragma once
-// The diagram computed away from the event thread: one job at a time, a new one stopping the
-// old, the result handed back on the event thread.
+// The diagram computed away from the event thread, as a BackgroundJob.
 //
 // A job runs the core's diagram on a thread of its own (which spreads the columns over the
 // processors), each column drawn into the picture by the worker that computed it as soon as it
 // is done, so that even a million steps per column never hold up the window nor fill its
 // memory. While it runs, the event thread copies the finished columns into a preview of its
-// own, column by column, each once its worker has let go of it. The result comes back through
-// the owner's event queue: the worker never touches a widget. A result of a job that a newer
-// one replaced, or that was cancelled, is dropped. Starting a job, cancelling or destroying
-// the computation stops the running job and waits for it, which takes no longer than a few
-// hundred map steps per processor and the drawing of a column.
+// own, column by column, each once its worker has let go of it. Stopping a job takes no longer
+// than a few hundred map steps per processor and the drawing of a column.
 
-#include <QObject>
 #include <QString>
 #include <atomic>
 #include <cstdint>
@@ -20,16 +15,16 @@
 #include <memory>
 #include <optional>
 #include <stop_token>
-#include <thread>
 #include <vector>
 
 #include "orbit/diagram.h"
 #include "orbit/diagram_image.h"
 #include "orbit/diagram_range.h"
+#include "widgets/background_job.h"
 
 namespace cobweb {
 
-class DiagramRows;
+class RowBands;
 
 struct DiagramJob {
     DiagramRange range;
@@ -80,13 +75,12 @@ struct RunningJob {
     std::atomic<std::int64_t> finished_steps{0};
 };
 
-class DiagramComputation : public QObject {
+class DiagramComputation {
 public:
     using ResultHandler = std::function<void(DiagramResult)>;
     using FailureHandler = std::function<void(const QString& message)>;
 
-    DiagramComputation(ResultHandler on_result, FailureHandler on_failure, QObject* parent);
-    ~DiagramComputation() override;
+    DiagramComputation(ResultHandler on_result, FailureHandler on_failure);
 
     // Stops the running job, if any, and starts this one. The job's arguments are checked
     // before: an invalid job throws std::invalid_argument and leaves the running one going.
@@ -94,7 +88,7 @@ public:
     // Stops the running job; its result never comes.
     void cancel();
 
-    bool busy() const { return busy_; }
+    bool busy() const { return job_.busy(); }
     // The running job's share of work done (see work_fraction); 0 when none runs.
     double work_done() const;
     // The running job's picture with the columns finished so far, the others blank; none when
@@ -104,9 +98,8 @@ public:
     void set_colour_by_period(bool coloured);
 
 private:
-    void stop_worker();
-    void deliver(std::uint64_t generation, const std::shared_ptr<RunningJob>& job);
-    void fail(std::uint64_t generation, const QString& message);
+    void deliver(const std::shared_ptr<RunningJob>& job);
+    void fail(const QString& message);
 
     ResultHandler on_result_;
     FailureHandler on_failure_;
@@ -114,14 +107,13 @@ private:
     DiagramImage preview_;
     std::vector<bool> in_preview_;
     bool coloured_by_period_ = false;
-    std::jthread worker_;
-    std::uint64_t generation_ = 0;
-    bool busy_ = false;
+    // Last: it stops and joins the worker before the rest goes.
+    BackgroundJob<std::shared_ptr<RunningJob>> job_;
 };
 
 // The job's work from the calling thread, into `running`. False when `stop` is requested
 // first. Throws what the core throws.
-bool compute_running_job(RunningJob& running, const DiagramRows& rows, std::stop_token stop);
+bool compute_running_job(RunningJob& running, const RowBands& rows, std::stop_token stop);
 
 // The same for a job of its own: the picture and the slimmed columns, or nothing when stopped.
 std::optional<DiagramResult> compute_diagram_result(const DiagramJob& job, std::stop_token stop);

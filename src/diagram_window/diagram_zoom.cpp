@@ -7,6 +7,7 @@
 #include <string>
 
 #include "widgets/window_action.h"
+#include "widgets/zoom_actions.h"
 
 namespace cobweb {
 namespace {
@@ -18,15 +19,11 @@ constexpr int wheel_turn_ms = 500;
 
 DiagramZoom::DiagramZoom(QWidget& canvas, Handlers handlers, ErrorReporter report)
     : QObject(&canvas), handlers_(std::move(handlers)) {
-    zoom_back_ = add_window_action(
-        canvas, &canvas,
-        {"zoom_back", QStringLiteral("Zoom Back"), QKeySequence(Qt::Key_Backspace),
-         Qt::WidgetShortcut},
-        [this] { zoom_back(); }, report);
-    whole_map_ = add_window_action(
-        canvas, &canvas,
-        {"whole_map", QStringLiteral("Whole Map"), QKeySequence(Qt::Key_Home), Qt::WidgetShortcut},
+    const ZoomActions actions = add_zoom_actions(
+        canvas, "whole_map", QStringLiteral("Whole Map"), [this] { zoom_back(); },
         [this] { show_whole_map(); }, report);
+    zoom_back_ = actions.back;
+    whole_map_ = actions.home;
     add_menu_separator(canvas);
     wheel_turn_ = new QTimer(this);
     wheel_turn_->setSingleShot(true);

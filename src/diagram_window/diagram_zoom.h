@@ -9,7 +9,7 @@
 #include <QString>
 #include <functional>
 
-#include "orbit/diagram_range.h"
+#include "diagram_window/zoom_history.h"
 #include "widgets/error_report.h"
 
 class QAction;

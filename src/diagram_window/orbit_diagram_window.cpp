@@ -2,28 +2,27 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStringList>
 #include <QVBoxLayout>
 
-#include "diagram_window/cascade_actions.h"
 #include "diagram_window/diagram_canvas.h"
-#include "diagram_window/diagram_save_actions.h"
-#include "diagram_window/diagram_text_line.h"
+#include "diagram_window/diagram_cascade_actions.h"
+#include "diagram_window/diagram_files.h"
 #include "diagram_window/diagram_zoom.h"
 #include "diagram_window/lyapunov_strip.h"
 #include "diagram_window/period_legend.h"
-#include "diagram_window/steps_box.h"
 #include "help_window/help_action.h"
 #include "model/plot_state.h"
 #include "output/locale_number_format.h"
 #include "widgets/guarded_handler.h"
+#include "widgets/initial_size.h"
+#include "widgets/steps_box.h"
+#include "widgets/text_line.h"
 #include "widgets/window_accessible.h"
 #include "widgets/window_action.h"
 #include "widgets/window_icon.h"
@@ -33,28 +32,11 @@ namespace cobweb {
 namespace {
 
 // The stops are the box's own, so the tip cannot name others.
-QString steps_tool_tip() {
-    QStringList stops;
-    for (const std::int64_t stop : diagram_step_stops()) {
-        stops.append(QString::number(stop));
-    }
-    const QString last = stops.takeLast();
+QString steps_tool_tip(const QLocale& locale) {
     return QStringLiteral(
                "How many steps each column's orbit may take before it counts as not "
-               "repeating. Up and Down go through %1 and %2, Page Up and Page Down "
-               "multiply or divide by ten; any number can be typed.")
-        .arg(stops.join(QStringLiteral(", ")), last);
-}
-
-// The size the layout asks for (800 columns), within the screen: a toolkit's default would
-// cut a new window to two thirds of the screen.
-QSize initial_size(const QSize& wanted) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
-        return wanted;
-    }
-    const QSize room = screen->availableSize() * 9 / 10;
-    return wanted.boundedTo(room);
+               "repeating. ") +
+           steps_keys_tip(diagram_step_limits, locale);
 }
 
 }  // namespace
@@ -74,18 +56,19 @@ OrbitDiagramWindow::OrbitDiagramWindow(ErrorReporter report, RateBarMover move_r
     read_as_window(*this);
     // Rates grow to the right like the rate bar's, in every language.
     setLayoutDirection(Qt::LeftToRight);
-    computation_ = new DiagramComputation(
+    computation_ = std::make_unique<DiagramComputation>(
         [this](DiagramResult result) { guarded([&] { show_result(std::move(result)); }); },
-        [this](const QString& message) { show_failure(message); }, this);
+        [this](const QString& message) { show_failure(message); });
     build_controls();
     zoom_ = new DiagramZoom(
         *canvas_,
         {[this] { return canvas_->picture_area().size(); }, [this] { request_diagram(); },
          [this](const QString& notice) { show_notice(notice); }},
         report_);
-    save_actions_ = new DiagramSaveActions(
-        *this, *canvas_, {[this] { return finished_result(); }, [this] { return shown_picture(); }},
-        report_);
+    save_actions_ = new PictureActions(*this, canvas_,
+                                       diagram_picture_source([this] { return finished_result(); },
+                                                              [this] { return shown_picture(); }),
+                                       report_);
     cascade_actions_ = new DiagramCascadeActions(
         *this, *canvas_,
         {[this] { cascade_view_changed(); },
@@ -97,9 +80,10 @@ OrbitDiagramWindow::OrbitDiagramWindow(ErrorReporter report, RateBarMover move_r
         [this] { cancel_computation(); }, report_);
     cancel_->setEnabled(false);
     show_picture();
-    add_help_action(*this, *canvas_, report_);
+    add_close_action(*this, report_);
+    add_help_action(*this, *canvas_, report_, QStringLiteral("The orbit diagram window"));
     update_text_line();
-    resize(initial_size(sizeHint()));
+    resize_to_fit_screen(*this);
 }
 
 OrbitDiagramWindow::~OrbitDiagramWindow() = default;
@@ -121,16 +105,13 @@ void OrbitDiagramWindow::build_controls() {
         QStringLiteral("The Lyapunov exponent of each column: below the dashed zero line the "
                        "orbit is stable; above 0 nearby orbits separate: chaos, or an unstable "
                        "orbit such as x0 = 1"));
-    text_line_ = new DiagramTextLine(this);
+    text_line_ = new TextLine(QStringLiteral("Column details"), this);
+    text_line_->setToolTip(QStringLiteral("The column under the pointer or the keyboard cursor"));
 
-    steps_ = new StepsBox(this);
-    steps_->setObjectName(QStringLiteral("steps"));
-    // One computation for the finished number, not one per digit typed.
-    steps_->setKeyboardTracking(false);
-    steps_->setAccessibleName(QStringLiteral("Steps N"));
-    steps_->setToolTip(steps_tool_tip());
-    auto* steps_label = new QLabel(QStringLiteral("&Steps N:"), this);
-    steps_label->setBuddy(steps_);
+    steps_ = new StepsBox(
+        diagram_step_limits, [this](const QString& refusal) { show_notice(refusal); }, this);
+    steps_->setToolTip(steps_tool_tip(steps_->locale()));
+    QLabel* steps_label = steps_->make_label();
     connect(steps_, &QSpinBox::valueChanged, this,
             guarded_slot([this] { request_diagram(); }, report_));
 

@@ -3,9 +3,10 @@
 //   start bar, rate bar (through the caller's callbacks), steps box, zoom (DiagramZoom: drag,
 //   wheel, Backspace, Home), resize
 //   -> request_diagram(): the range, start, steps and picture size as a DiagramJob
-//   -> DiagramComputation: compute_diagram and the picture on a worker thread; a newer job
-//      stops the older one, Esc or Cancel stops it and keeps the picture shown before; the
-//      new range's axes show at once and each column as it is done (WorkProgress ticks)
+//   -> DiagramComputation: compute_diagram_columns on a worker thread, each column drawn into
+//      the picture as soon as it is done; a newer job stops the older one, Esc or Cancel stops
+//      it and keeps the picture shown before; the new range's axes show at once and each
+//      column as it is done (WorkProgress ticks)
 //   -> show_result() on the event thread: canvas, exponent strip and text line show it.
 // The pointer and the keyboard cursor only read the result; a click or Enter hands a rate bar
 // position back to the caller, who moves the bar as the user would. The cascade's actions
@@ -14,16 +15,17 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "diagram_window/diagram_computation.h"
-#include "orbit/diagram_range.h"
+#include "diagram_window/zoom_history.h"
 #include "text/number_format.h"
 #include "widgets/error_report.h"
 #include "widgets/file_chooser.h"
+#include "widgets/steps_box.h"
 
 class QAction;
-class QSpinBox;
 
 namespace cobweb {
 
@@ -31,11 +33,16 @@ struct Cascade;
 class DiagramCanvas;
 class DiagramCascadeActions;
 class PeriodLegend;
+class StepsBox;
 class WorkProgress;
-class DiagramSaveActions;
-class DiagramTextLine;
+class PictureActions;
 class DiagramZoom;
 class LyapunovStrip;
+class TextLine;
+
+// The steps box's bounds and default: the core's.
+inline constexpr StepLimits diagram_step_limits{diagram_steps_min, diagram_steps_default,
+                                                diagram_steps_max};
 
 // What a reopened window takes over from the last one: the zoom, the steps, and whether the
 // period doublings are marked and the columns coloured by period.
@@ -121,12 +128,12 @@ private:
     RateBarMover move_rate_bar_;
     DiagramCanvas* canvas_ = nullptr;
     LyapunovStrip* strip_ = nullptr;
-    DiagramTextLine* text_line_ = nullptr;
-    QSpinBox* steps_ = nullptr;
+    TextLine* text_line_ = nullptr;
+    StepsBox* steps_ = nullptr;
     WorkProgress* progress_ = nullptr;
     QAction* cancel_ = nullptr;
-    DiagramComputation* computation_ = nullptr;
-    DiagramSaveActions* save_actions_ = nullptr;
+    std::unique_ptr<DiagramComputation> computation_;
+    PictureActions* save_actions_ = nullptr;
     DiagramZoom* zoom_ = nullptr;
     DiagramCascadeActions* cascade_actions_ = nullptr;
     PeriodLegend* legend_ = nullptr;

@@ -2,21 +2,21 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QPointer>
 #include <QScreen>
 
 #include "help_window/help_window.h"
-#include "widgets/bring_to_front.h"
+#include "widgets/one_window.h"
+#include "widgets/program_wide.h"
 #include "widgets/window_action.h"
 
 namespace cobweb {
 namespace {
 
 // One help window for the whole program, whichever window asked for it.
-QPointer<HelpWindow>& the_help_window() {
-    static QPointer<HelpWindow> window;
-    return window;
-}
+class HelpWindowKeeper : public OneWindow<HelpWindow> {
+public:
+    explicit HelpWindowKeeper(QObject* application) : OneWindow(nullptr, application) {}
+};
 
 HelpWindow* create_help_window(const QWidget& from) {
     auto* window = new HelpWindow;
@@ -31,11 +31,12 @@ HelpWindow* create_help_window(const QWidget& from) {
 
 }  // namespace
 
-QAction* add_help_action(QWidget& window, QWidget& menu_owner, const ErrorReporter& report) {
+QAction* add_help_action(QWidget& window, QWidget& menu_owner, const ErrorReporter& report,
+                         const QString& section) {
     add_menu_separator(menu_owner);
     return add_window_action(
         window, &menu_owner, {"help", QStringLiteral("Help"), QKeySequence(Qt::Key_F1)},
-        [&window] { show_help(window); }, report);
+        [&window, section] { show_help(window, section); }, report);
 }
 
 void keep_help_last(QWidget& menu_owner) {
@@ -50,17 +51,17 @@ void keep_help_last(QWidget& menu_owner) {
     }
 }
 
-HelpWindow& show_help(const QWidget& from) {
-    QPointer<HelpWindow>& window = the_help_window();
-    if (window == nullptr) {
-        window = create_help_window(from);
+HelpWindow& show_help(const QWidget& from, const QString& section) {
+    HelpWindow& help =
+        program_wide<HelpWindowKeeper>().open([&from] { return create_help_window(from); });
+    if (!section.isEmpty()) {
+        help.show_section(section);
     }
-    bring_to_front(*window);
-    return *window;
+    return help;
 }
 
 HelpWindow* open_help_window() {
-    return the_help_window();
+    return program_wide<HelpWindowKeeper>().window();
 }
 
 }  // namespace cobweb

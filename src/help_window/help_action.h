@@ -14,17 +14,19 @@ namespace cobweb {
 class HelpWindow;
 
 // Adds F1 to `window` (wherever the focus is inside it) and a separator and "Help" (F1 shown)
-// at the end of `menu_owner`'s actions, the entries of its context menu. An error on opening
-// goes to `report`. Returns the action, owned by `window`.
-QAction* add_help_action(QWidget& window, QWidget& menu_owner, const ErrorReporter& report);
+// at the end of `menu_owner`'s actions, the entries of its context menu. The help opens at the
+// section headed `section`, the window's own, or where it is when none is given. An error on
+// opening goes to `report`. Returns the action, owned by `window`.
+QAction* add_help_action(QWidget& window, QWidget& menu_owner, const ErrorReporter& report,
+                         const QString& section = {});
 
 // Moves the separator and "Help" that add_help_action gave `menu_owner` back to the end of its
 // actions, for a window that adds entries after it was built: Help stays the menu's last entry.
 void keep_help_last(QWidget& menu_owner);
 
-// Opens the help window on the screen of `from`, or raises and activates the open one, and
-// returns it.
-HelpWindow& show_help(const QWidget& from);
+// Opens the help window on the screen of `from`, or raises and activates the open one, at
+// `section` as add_help_action does, and returns it.
+HelpWindow& show_help(const QWidget& from, const QString& section = {});
 
 // The open help window, or none.
 HelpWindow* open_help_window();

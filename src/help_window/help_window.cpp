@@ -1,8 +1,13 @@
 #include "help_window/help_window.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "help_window/help_text.h"
@@ -39,9 +44,21 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     auto* close_action = new QAction(QStringLiteral("Close"), this);
     close_action->setObjectName(QStringLiteral("close_help"));
-    close_action->setShortcut(QKeySequence(Qt::Key_Escape));
+    close_action->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
     addAction(close_action);
     connect(close_action, &QAction::triggered, this, &QWidget::close);
+}
+
+void HelpWindow::show_section(const QString& heading) {
+    QTextDocument& document = *browser_->document();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() > 0 && block.text() == heading) {
+            browser_->setTextCursor(QTextCursor(block));
+            const QRectF place = document.documentLayout()->blockBoundingRect(block);
+            browser_->verticalScrollBar()->setValue(static_cast<int>(place.top()));
+            return;
+        }
+    }
 }
 
 QString HelpWindow::text() const {

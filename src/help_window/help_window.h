@@ -1,6 +1,6 @@
 #pragma once
-// The help window: the help's text in a scrollable, selectable browser. Esc closes it; it can
-// be resized and starts small enough for a small screen.
+// The help window: the help's text in a scrollable, selectable browser. Esc and Ctrl+W close
+// it; it can be resized and starts small enough for a small screen.
 
 #include <QWidget>
 
@@ -17,6 +17,11 @@ public:
 
     // The text as shown, without its layout.
     QString text() const;
+
+    // Scrolls to the section whose heading reads `heading`, set at the top where the text
+    // below it allows; nothing happens for a heading the text does not have.
+    // Example: show_section("The time series window") shows that section's heading.
+    void show_section(const QString& heading);
 
     // Sizes the window to what it asks for, within `screen`'s free area, and centres it there.
     void place_on(const QScreen& screen);

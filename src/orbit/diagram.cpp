@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "orbit/column_rates.h"
 #include "orbit/orbit_search.h"
@@ -171,13 +172,6 @@ void check_request(const DiagramRequest& request) {
     }
 }
 
-std::optional<std::vector<Orbit>> compute_diagram(const DiagramRequest& request, StopToken stop,
-                                                  std::atomic<int>* columns_done,
-                                                  unsigned threads) {
-    return compute_diagram_columns(request, 0, request.columns, std::move(stop), columns_done,
-                                   threads);
-}
-
 bool compute_diagram_columns(const DiagramRequest& request, int first, int count, StopToken stop,
                              const ColumnSink& sink, std::atomic<int>* columns_done,
                              unsigned threads) {
@@ -189,21 +183,6 @@ bool compute_diagram_columns(const DiagramRequest& request, int first, int count
     run_on_workers(worker_count(threads, count), [&queue] { queue.work(); });
     queue.rethrow_failure();
     return queue.finished();
-}
-
-std::optional<std::vector<Orbit>> compute_diagram_columns(const DiagramRequest& request, int first,
-                                                          int count, StopToken stop,
-                                                          std::atomic<int>* columns_done,
-                                                          unsigned threads) {
-    std::vector<Orbit> orbits(static_cast<std::size_t>(std::max(count, 0)));
-    const ColumnSink keep = [&](int column, Orbit&& orbit) {
-        orbits[static_cast<std::size_t>(column - first)] = std::move(orbit);
-    };
-    if (!compute_diagram_columns(request, first, count, std::move(stop), keep, columns_done,
-                                 threads)) {
-        return std::nullopt;  // stopped before every column was done
-    }
-    return orbits;
 }
 
 }  // namespace cobweb

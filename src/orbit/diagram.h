@@ -4,10 +4,8 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <optional>
-#include <vector>
-#include "numeric/stop_token.h"
 
+#include "numeric/stop_token.h"
 #include "orbit/orbit.h"
 
 namespace cobweb {
@@ -31,37 +29,22 @@ struct DiagramRequest {
 // its start or steps are invalid for compute_orbit.
 void check_request(const DiagramRequest& request);
 
-// Every column's orbit, in column order, computed on `threads` workers (0: as many as the
-// hardware runs at once). The result is the same whatever the number of workers: each
-// column is computed on its own. `columns_done`, when given, counts finished columns and may
-// be read from any thread while this runs. Returns nothing when `stop` is requested before
-// every column is done; it then returns within a few hundred map steps per worker. Throws
-// as check_request, before any work.
-// Example: {rate_low 0, rate_high 3, start 0.5, steps 1500, columns 800} gives 800 orbits,
-// column 0 at w = 0.001875.
-std::optional<std::vector<Orbit>> compute_diagram(const DiagramRequest& request, StopToken stop,
-                                                  std::atomic<int>* columns_done = nullptr,
-                                                  unsigned threads = 0);
-
-// The same for the columns first .. first + count - 1 of the request alone, in column order:
-// a caller that cannot hold every column's values at once (a million steps each) takes them in
-// bands. Throws as check_request, and std::invalid_argument for a band outside the columns.
-// Example: first 10, count 5 gives the orbits compute_diagram gives at 10 .. 14.
-std::optional<std::vector<Orbit>> compute_diagram_columns(const DiagramRequest& request, int first,
-                                                          int count, StopToken stop,
-                                                          std::atomic<int>* columns_done = nullptr,
-                                                          unsigned threads = 0);
-
 // Receives each column's orbit as soon as it is done, with the column's index in the request,
 // on the worker that computed it: from several threads at once, in no particular order, each
 // column once.
 using ColumnSink = std::function<void(int column, Orbit&& orbit)>;
 
-// The columns first .. first + count - 1 handed to `sink` instead of kept: a caller that
-// draws and lists each column at once needs only the columns in progress in memory, whatever
-// the steps and the width. False when `stop` is requested before every column is done (some
-// may have reached the sink). Throws as compute_diagram_columns, before any work, or what
-// the sink throws, once every worker has stopped.
+// The orbits of the columns first .. first + count - 1, computed on `threads` workers (0: as
+// many as the hardware runs at once) and handed to `sink`: a caller that draws and lists each
+// column at once needs only the columns in progress in memory, whatever the steps and the
+// width. Each column is computed on its own, so its orbit is the same whatever the number of
+// workers. `columns_done`, when given, counts finished columns and may be read from any thread
+// while this runs. False when `stop` is requested before every column is done (some may have
+// reached the sink); it then returns within a few hundred map steps per worker. Throws as
+// check_request, and std::invalid_argument for columns outside the request, before any work;
+// or what the sink throws, once every worker has stopped.
+// Example: {rate_low 0, rate_high 3, start 0.5, steps 1500, columns 800}, first 0, count 800
+// hands 800 orbits to the sink, column 0's at w = 0.001875.
 bool compute_diagram_columns(const DiagramRequest& request, int first, int count, StopToken stop,
                              const ColumnSink& sink, std::atomic<int>* columns_done = nullptr,
                              unsigned threads = 0);

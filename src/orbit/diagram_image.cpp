@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "numeric/extended.h"
 #include "numeric/natural_log.h"
@@ -83,18 +84,13 @@ const std::array<std::uint32_t, 256>& diagram_palette() {
 
 DiagramImage blank_diagram_image(int width, int height) {
     DiagramImage image;
-    image.width = width;
-    image.height = height;
-    image.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
-                        white_pixel);
+    static_cast<PaletteImage&>(image) = filled_palette_image(width, height, white_pixel);
     return image;
 }
 
-void draw_orbit_column(DiagramImage& image, int column, const Orbit& orbit,
-                       const DiagramRows& rows) {
+void draw_orbit_column(DiagramImage& image, int column, const Orbit& orbit, const RowBands& rows) {
     const auto pixel = [&](int row) -> std::uint8_t& {
-        return image.pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(image.width) +
-                            static_cast<std::size_t>(column)];
+        return image.pixels[image.index(column, row)];
     };
     if (orbit.kind == OrbitKind::diverges) {
         for (int row = 0; row < image.height; ++row) {
@@ -116,16 +112,6 @@ void draw_orbit_column(DiagramImage& image, int column, const Orbit& orbit,
             pixel(row) = greys.grey(count, orbit.values.size());
         }
     }
-}
-
-DiagramImage render_orbit_diagram(const std::vector<Orbit>& columns, double x_low, double x_high,
-                                  int height) {
-    const DiagramRows rows(x_low, x_high, height);
-    DiagramImage image = blank_diagram_image(static_cast<int>(columns.size()), height);
-    for (int column = 0; column < image.width; ++column) {
-        draw_orbit_column(image, column, columns[static_cast<std::size_t>(column)], rows);
-    }
-    return image;
 }
 
 }  // namespace cobweb

@@ -4,16 +4,15 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
-#include "orbit/diagram_rows.h"
 #include "orbit/orbit.h"
+#include "plot/palette_image.h"
+#include "plot/row_bands.h"
 
 namespace cobweb {
 
 // Each pixel is one byte: the grey level itself (white 255, the greys 0 to 153) or
-// diverging_pixel for the tint, so a picture is a quarter of the memory it would be in
-// 32-bit colours, and is written as a palette PNG just as it is held.
+// diverging_pixel for the tint.
 inline constexpr std::uint8_t white_pixel = 255;
 inline constexpr std::uint8_t diverging_pixel = 254;
 
@@ -21,10 +20,8 @@ inline constexpr std::uint8_t diverging_pixel = 254;
 // the period colours of period_palette() (orbit/period_colours.h) added.
 enum class DiagramColours { grey, by_period };
 
-struct DiagramImage {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> pixels;  // row-major from the top row
+// A palette picture that knows which of the two palettes its pixels stand for.
+struct DiagramImage : PaletteImage {
     DiagramColours colours = DiagramColours::grey;
 };
 
@@ -38,24 +35,18 @@ const std::array<std::uint32_t, 256>& diagram_palette();
 inline constexpr double default_x_low = 0.0;
 inline constexpr double default_x_high = 4.0 / 3.0;
 
-// The picture: a white background, and in each column a grey pixel in every row that holds
-// some of the column's values (rows as DiagramRows maps them). The grey says what fraction f
-// of the column's values the pixel holds, on a log scale: darkness 0.4 + 0.6 * t with
+// The picture, a column at a time, for a caller that draws each column as soon as its orbit is
+// done: blank_diagram_image gives a white picture of the size, and draw_orbit_column draws
+// column `column` into it, a grey pixel in every row that holds some of the column's values
+// (rows as `rows` maps them, over the picture's height). The grey says what fraction f of the
+// column's values the pixel holds, on a log scale: darkness 0.4 + 0.6 * t with
 // t = 1 + log2(f) / 10 clamped to 0 .. 1, grey level round(255 * (1 - darkness)). So a fixed
 // point is black, each value of a 2-cycle nearly so, and a pixel with a single value of a
 // chaotic column still a clear grey (153). Diverging columns have no values and are tinted a
 // light red (0xFFFBE4E4) from top to bottom, so they read apart from columns whose values lie
-// outside the range. Throws as DiagramRows; width is columns.size().
-// Example: the fixed point 1 over 0 .. 1 with 4 rows is black (pixel 0) in row 0.
-DiagramImage render_orbit_diagram(const std::vector<Orbit>& columns, double x_low, double x_high,
-                                  int height);
-
-// The same picture a column at a time, for a caller that draws each column as soon as its
-// orbit is done: a white picture of the size, and column `column` drawn into it with rows as
-// DiagramRows(x_low, x_high, image.height) maps them. Columns may be drawn from several
-// threads at once, each column by one.
+// outside the range. Columns may be drawn from several threads at once, each column by one.
+// Example: the fixed point 1 drawn over RowBands(0, 1, 4) is black (pixel 0) in row 0.
 DiagramImage blank_diagram_image(int width, int height);
-void draw_orbit_column(DiagramImage& image, int column, const Orbit& orbit,
-                       const DiagramRows& rows);
+void draw_orbit_column(DiagramImage& image, int column, const Orbit& orbit, const RowBands& rows);
 
 }  // namespace cobweb

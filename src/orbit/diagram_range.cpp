@@ -9,7 +9,7 @@
 #include "numeric/range_point.h"
 #include "orbit/column_rates.h"
 #include "orbit/diagram_image.h"
-#include "orbit/diagram_rows.h"
+#include "plot/row_bands.h"
 
 namespace cobweb {
 namespace {
@@ -126,20 +126,6 @@ DiagramRange range_around_rate(double w, double reach, int columns, int rows) {
         reach *= 2;
     }
     return whole;
-}
-
-void ZoomHistory::zoom_to(const DiagramRange& range) {
-    earlier_.push_back(current_);
-    current_ = range;
-}
-
-bool ZoomHistory::go_back() {
-    if (earlier_.empty()) {
-        return false;
-    }
-    current_ = earlier_.back();
-    earlier_.pop_back();
-    return true;
 }
 
 int nearest_rate_position(double w) {

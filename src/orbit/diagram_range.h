@@ -58,26 +58,6 @@ std::optional<int> column_at_rate(const DiagramRange& range, int columns, double
 // 2.65 .. 3.
 DiagramRange range_around_rate(double w, double reach, int columns, int rows);
 
-// The ranges the user zoomed through, the current one last: Backspace goes back one, Home
-// goes to the whole map as one more step that Backspace undoes.
-class ZoomHistory {
-public:
-    const DiagramRange& current() const { return current_; }
-    bool can_go_back() const { return !earlier_.empty(); }
-    bool at_whole_map() const { return current_ == whole_map(); }
-
-    // A new step: the current range is remembered, `range` becomes current.
-    void zoom_to(const DiagramRange& range);
-    // The current range changes without a new step, as when one turn of the wheel goes on.
-    void replace_current(const DiagramRange& range) { current_ = range; }
-    // Back to the range before the current one; false when there is none.
-    bool go_back();
-
-private:
-    DiagramRange current_ = whole_map();
-    std::vector<DiagramRange> earlier_;
-};
-
 // The rate bar's position nearest to w, decided exactly by the bar's scale, within the bar.
 // Example: 2.9024 gives 580, 3.1 gives 600, and 0.0024 gives 0.
 int nearest_rate_position(double w);

@@ -35,9 +35,7 @@ void tint_column_by_period(DiagramImage& image, int column, const Orbit& orbit) 
     }
     const std::uint8_t tint = period_pixel(orbit.rounding_period);
     for (int row = 0; row < image.height; ++row) {
-        std::uint8_t& pixel =
-            image.pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(image.width) +
-                         static_cast<std::size_t>(column)];
+        std::uint8_t& pixel = image.pixels[image.index(column, row)];
         if (pixel != white_pixel) {
             pixel = tint;
         }

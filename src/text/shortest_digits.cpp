@@ -1,6 +1,7 @@
 #include "text/shortest_digits.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -37,9 +38,38 @@ Candidate rounded_digits(double magnitude, int count) {
     return candidate;
 }
 
+// Every power of ten up to 10^22 is a double exactly (5^22 < 2^53).
+constexpr int exact_powers_of_ten = 22;
+constexpr double powers_of_ten[exact_powers_of_ten + 1] = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The double `digits` x 10^exponent reads as, where one correctly rounded multiplication or
+// division gives it: both operands exact doubles, an integer of at most 53 bits and a power of
+// ten up to 10^22. Most candidates of a computation's values are such, and the C library's
+// reading costs many times more (in the WebAssembly build it computes in a software long
+// double). False where the decimal is not of that kind.
+bool read_back_exactly(const Candidate& candidate, int exponent, double& value) {
+    std::uint64_t digits = 0;
+    for (int i = 0; i < candidate.count; ++i) {
+        digits = digits * 10 + static_cast<std::uint64_t>(candidate.digits[i] - '0');
+    }
+    if (digits > (std::uint64_t{1} << 53) || exponent < -exact_powers_of_ten ||
+        exponent > exact_powers_of_ten) {
+        return false;
+    }
+    const double integer = static_cast<double>(digits);
+    value = exponent < 0 ? integer / powers_of_ten[-exponent] : integer * powers_of_ten[exponent];
+    return true;
+}
+
 // The double the decimal reads as. Written as an integer and an exponent, so the reading never
 // meets the locale's decimal point.
 double read_back(const Candidate& candidate) {
+    double exact = 0.0;
+    if (read_back_exactly(candidate, candidate.exponent - candidate.count, exact)) {
+        return exact;
+    }
     char text[40];
     std::memcpy(text, candidate.digits, static_cast<std::size_t>(candidate.count));
     char* out = text + candidate.count;

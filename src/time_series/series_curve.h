@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "time_series/palette_canvas.h"
+#include "plot/palette_canvas.h"
 #include "time_series/time_series_axes.h"
 
 namespace cobweb {

@@ -23,6 +23,8 @@ struct TimeSeriesRequest {
     std::int64_t steps = time_series_steps_default;  // N
     // D: the second start is the double sum x0 + D. Zero means no second start.
     double offset = 0;
+
+    friend bool operator==(const TimeSeriesRequest&, const TimeSeriesRequest&) = default;
 };
 
 struct TimeSeries {

@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "orbit/diagram_rows.h"
-#include "time_series/palette_canvas.h"
+#include "plot/palette_canvas.h"
+#include "plot/row_bands.h"
 
 namespace cobweb {
 
@@ -46,21 +46,19 @@ private:
 // Example: values up to 4/3 give 1.5; values in 0 .. 1 give 1.25.
 double value_axis_top(const std::vector<double>& values);
 
-// The rows of the value axis over `area`: the orbit diagram's exact bands (orbit/diagram_rows.h)
+// The rows of the value axis over `area`: the exact row bands (plot/row_bands.h)
 // of 0 .. top, one per row. Values below 0 (on their way to -inf) lie on the bottom row.
 class ValueRows {
 public:
     ValueRows(const PixelRect& area, double top);
 
     int row_of(double value) const;
-    // The band of `value` counted from the area's top row, or -1 outside 0 .. top.
-    int band_of(double value) const { return rows_.row_of(value); }
     double top() const { return top_; }
 
 private:
     PixelRect area_;
     double top_;
-    DiagramRows rows_;
+    RowBands rows_;
 };
 
 // log10 of a finite positive double, with the program's own logarithm so that every CPU gives

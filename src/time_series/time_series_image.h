@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "plot/palette_canvas.h"
 #include "text/number_format.h"
-#include "time_series/palette_canvas.h"
 #include "time_series/time_series.h"
 #include "time_series/time_series_axes.h"
 #include "time_series/time_series_layout.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "plot/pixel_font.h"
 #include "text/axis_ticks.h"
 #include "text/number_text.h"
-#include "time_series/pixel_font.h"
 #include "time_series/time_series_image.h"
 
 namespace cobweb {

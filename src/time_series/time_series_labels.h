@@ -1,10 +1,10 @@
 #pragma once
 // The time series picture's text: the ticks and numbers of its axes, the names of its parts
-// and the legend of its colours, all in the core's pixel font (pixel_font.h) with the numbers
+// and the legend of its colours, all in the core's pixel font (plot/pixel_font.h) with the numbers
 // from the program's own number text.
 
+#include "plot/palette_canvas.h"
 #include "text/number_format.h"
-#include "time_series/palette_canvas.h"
 #include "time_series/time_series.h"
 
 namespace cobweb {

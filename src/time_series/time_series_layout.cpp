@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "time_series/pixel_font.h"
+#include "plot/pixel_font.h"
 
 namespace cobweb {
 namespace {

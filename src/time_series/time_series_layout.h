@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "time_series/palette_canvas.h"
+#include "plot/palette_canvas.h"
 
 namespace cobweb {
 

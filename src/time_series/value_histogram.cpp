@@ -1,12 +1,12 @@
 #include "time_series/value_histogram.h"
 
-#include "orbit/diagram_rows.h"
+#include "plot/row_bands.h"
 
 namespace cobweb {
 
 std::vector<std::int64_t> value_histogram(const std::vector<double>& values, double top,
                                           int bands) {
-    const DiagramRows rows(0, top, bands);
+    const RowBands rows(0, top, bands);
     std::vector<std::int64_t> counts(static_cast<std::size_t>(bands), 0);
     for (const double value : values) {
         const int band = rows.row_of(value);  // -1 outside the range, NaN and infinities too

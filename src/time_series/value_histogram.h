@@ -8,8 +8,8 @@
 
 namespace cobweb {
 
-// counts[k] is how many of `values` lie in band k of the orbit diagram's exact bands of
-// 0 .. top (orbit/diagram_rows.h), k = 0 the top band; values outside 0 .. top and values that
+// counts[k] is how many of `values` lie in band k of the exact row bands of
+// 0 .. top (plot/row_bands.h), k = 0 the top band; values outside 0 .. top and values that
 // are not finite are not counted. Throws std::invalid_argument unless top > 0 is finite and
 // bands >= 1. Example: {0, 0.5, 0.5, 1} over 0 .. 1 in 2 bands gives {3, 1}: 0.5 opens the
 // upper band, and 1 lies in it too.

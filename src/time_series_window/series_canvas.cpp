@@ -6,21 +6,17 @@
 #include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
-#include <cstdlib>
 
 #include "time_series/time_series_limits.h"
 #include "time_series_window/series_picture.h"
 #include "widgets/action_menu.h"
+#include "widgets/canvas_input.h"
 
 namespace cobweb {
 namespace {
 
 // The focus frame's room on each side: the picture itself stays as the core drew it.
-constexpr int frame_room = 3;
-constexpr int focus_frame_width = 2;
-// A press and release within this many pixels across are a click: hands shake.
-constexpr int click_slack = 3;
-constexpr int wheel_notch = 120;
+constexpr int frame_room = focus_frame_width + 1;
 
 }  // namespace
 
@@ -77,11 +73,7 @@ void SeriesCanvas::paintEvent(QPaintEvent*) {
         painter.setPen(QPen(Qt::blue, 1, Qt::DashLine));
         painter.drawRect(QRect(left, frame_room, right - left, picture_size().height() - 1));
     }
-    if (hasFocus()) {
-        painter.setPen(QPen(palette().color(QPalette::Highlight), focus_frame_width));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-    }
+    paint_focus_frame(painter, *this);
 }
 
 std::optional<QPoint> SeriesCanvas::pixel_at(const QPoint& point) const {
@@ -115,7 +107,8 @@ void SeriesCanvas::mouseMoveEvent(QMouseEvent* event) {
     pointer_ = point;
     if (press_) {
         drag_end_ = point.x();
-        dragging_ = std::abs(point.x() - press_->x()) > click_slack;
+        // Only the steps across count: the zoom is in n.
+        dragging_ = !is_click(*press_, QPoint(point.x(), press_->y()));
         update();
     }
     if (handlers_.pointed) {
@@ -150,9 +143,7 @@ void SeriesCanvas::leaveEvent(QEvent* event) {
 void SeriesCanvas::wheelEvent(QWheelEvent* event) {
     const QPoint point = event->position().toPoint();
     pointer_ = point;
-    wheel_remainder_ += event->angleDelta().y();
-    const int notches = wheel_remainder_ / wheel_notch;
-    wheel_remainder_ -= notches * wheel_notch;
+    const int notches = wheel_.take(*event);
     event->accept();
     if (const std::optional<QPoint> pixel = pixel_at(point);
         notches != 0 && pixel && handlers_.wheeled) {
@@ -161,13 +152,12 @@ void SeriesCanvas::wheelEvent(QWheelEvent* event) {
 }
 
 void SeriesCanvas::keyPressEvent(QKeyEvent* event) {
-    const int step = event->modifiers().testFlag(Qt::ShiftModifier) ? 10 : 1;
-    const int direction = event->key() == Qt::Key_Left ? -1 : event->key() == Qt::Key_Right ? 1 : 0;
-    if (direction == 0 || !handlers_.cursor_moved) {
+    const int step = cursor_step(*event);
+    if (step == 0 || !handlers_.cursor_moved) {
         QWidget::keyPressEvent(event);
         return;
     }
-    handlers_.cursor_moved(direction * step);
+    handlers_.cursor_moved(step);
 }
 
 void SeriesCanvas::contextMenuEvent(QContextMenuEvent* event) {

@@ -9,7 +9,8 @@
 #include <functional>
 #include <optional>
 
-#include "time_series/palette_canvas.h"
+#include "plot/palette_canvas.h"
+#include "widgets/canvas_input.h"
 
 namespace cobweb {
 
@@ -68,7 +69,7 @@ private:
     std::optional<QPoint> press_;
     int drag_end_ = 0;
     bool dragging_ = false;
-    int wheel_remainder_ = 0;
+    WheelNotches wheel_;
 };
 
 }  // namespace cobweb

@@ -3,7 +3,7 @@
 
 #include <QImage>
 
-#include "time_series/palette_canvas.h"
+#include "plot/palette_canvas.h"
 
 namespace cobweb {
 

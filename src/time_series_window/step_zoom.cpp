@@ -54,20 +54,4 @@ std::optional<StepRange> wheeled_steps(const StepRange& shown, std::int64_t last
     return steps;
 }
 
-bool StepZoom::zoom_to(const std::optional<StepRange>& steps) {
-    if (steps == current()) {
-        return false;
-    }
-    history_.push_back(steps);
-    return true;
-}
-
-bool StepZoom::back() {
-    if (!can_go_back()) {
-        return false;
-    }
-    history_.pop_back();
-    return true;
-}
-
 }  // namespace cobweb

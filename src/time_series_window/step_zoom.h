@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "time_series/time_series_axes.h"
+#include "widgets/view_history.h"
 
 namespace cobweb {
 
@@ -30,19 +31,6 @@ std::optional<StepRange> wheeled_steps(const StepRange& shown, std::int64_t last
                                        std::int64_t at, int notches);
 
 // The zooms the user made, the current one last; none stands for all steps.
-class StepZoom {
-public:
-    const std::optional<StepRange>& current() const { return history_.back(); }
-    // One step further; false when it is the current one.
-    bool zoom_to(const std::optional<StepRange>& steps);
-    // Back to the zoom before; false when there is none.
-    bool back();
-    bool can_go_back() const { return history_.size() > 1; }
-    // All steps, with the history forgotten: for a new N, whose steps the old zooms do not fit.
-    void clear() { history_.assign(1, std::nullopt); }
-
-private:
-    std::vector<std::optional<StepRange>> history_{std::nullopt};
-};
+using StepZoom = ViewHistory<std::optional<StepRange>>;
 
 }  // namespace cobweb

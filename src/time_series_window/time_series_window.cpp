@@ -3,55 +3,26 @@
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScreen>
 #include <QSignalBlocker>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "help_window/help_action.h"
 #include "model/plot_state.h"
 #include "output/locale_number_format.h"
 #include "time_series_window/series_canvas.h"
-#include "time_series_window/series_save_actions.h"
+#include "time_series_window/series_files.h"
 #include "widgets/guarded_handler.h"
+#include "widgets/initial_size.h"
+#include "widgets/steps_box.h"
+#include "widgets/text_line.h"
 #include "widgets/window_action.h"
 #include "widgets/window_icon.h"
 #include "widgets/work_progress.h"
+#include "widgets/zoom_actions.h"
 
 namespace cobweb {
-namespace {
-
-// The text line's rows: what is shown, the step or a notice, and a note on the second start.
-constexpr int text_line_rows = 4;
-
-// The size the layout asks for, within the screen: a toolkit's default would cut a new window
-// to two thirds of the screen.
-QSize initial_size(const QSize& wanted) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
-        return wanted;
-    }
-    return wanted.boundedTo(screen->availableSize() * 9 / 10);
-}
-
-QLabel* make_text_line(QWidget* parent) {
-    auto* line = new QLabel(parent);
-    line->setObjectName(QStringLiteral("text_line"));
-    line->setWordWrap(true);
-    line->setTextFormat(Qt::PlainText);
-    line->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    line->setAccessibleName(QStringLiteral("Step details"));
-    line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // A fixed height, so a longer text never takes rows from the picture (a new size means a
-    // new picture).
-    line->setFixedHeight(line->fontMetrics().lineSpacing() * text_line_rows);
-    return line;
-}
-
-}  // namespace
 
 TimeSeriesWindow::TimeSeriesWindow(ErrorReporter report, QWidget* parent)
     : QWidget(parent, Qt::Window),
@@ -64,12 +35,12 @@ TimeSeriesWindow::TimeSeriesWindow(ErrorReporter report, QWidget* parent)
     setWindowIcon(program_icon());
     // Steps grow to the right, in every language.
     setLayoutDirection(Qt::LeftToRight);
-    computation_ = new SeriesComputation(
+    computation_ = std::make_unique<SeriesComputation>(
         [this](SeriesResult result) { guarded([&] { show_result(std::move(result)); }); },
-        [this](const QString& message) { show_failure(message); }, this);
+        [this](const QString& message) { show_failure(message); });
     build_controls();
-    save_actions_ = new SeriesSaveActions(
-        *this, *canvas_, [this] { return finished_result(); }, report_);
+    save_actions_ = new PictureActions(
+        *this, canvas_, series_picture_source([this] { return finished_result(); }), report_);
     add_menu_separator(*canvas_);
     add_zoom_actions();
     cancel_ = add_window_action(
@@ -77,9 +48,10 @@ TimeSeriesWindow::TimeSeriesWindow(ErrorReporter report, QWidget* parent)
         {"cancel_computation", QStringLiteral("Cancel"), QKeySequence(Qt::Key_Escape)},
         [this] { cancel_computation(); }, report_);
     cancel_->setEnabled(false);
-    add_help_action(*this, *canvas_, report_);
+    add_close_action(*this, report_);
+    add_help_action(*this, *canvas_, report_, QStringLiteral("The time series window"));
     show_state();
-    resize(initial_size(sizeHint()));
+    resize_to_fit_screen(*this);
 }
 
 TimeSeriesWindow::~TimeSeriesWindow() = default;
@@ -90,21 +62,14 @@ void TimeSeriesWindow::guarded(const std::function<void()>& handler) {
 
 void TimeSeriesWindow::build_controls() {
     canvas_ = make_canvas();
-    text_line_ = make_text_line(this);
+    text_line_ = new TextLine(QStringLiteral("Step details"), this);
 
-    steps_ = new QSpinBox(this);
-    steps_->setObjectName(QStringLiteral("steps"));
-    steps_->setRange(static_cast<int>(time_series_window_steps_min),
-                     static_cast<int>(time_series_steps_max));
-    steps_->setValue(static_cast<int>(time_series_steps_default));
-    steps_->setGroupSeparatorShown(true);
-    // One computation for the finished number, not one per digit typed.
-    steps_->setKeyboardTracking(false);
-    steps_->setAccessibleName(QStringLiteral("Steps N"));
+    steps_ = new StepsBox(
+        time_series_step_limits, [this](const QString& refusal) { show_notice(refusal); }, this);
     steps_->setAccessibleDescription(QStringLiteral("The last step shown: x_0 to x_N"));
-    steps_->setToolTip(QStringLiteral("The last step: the series shows x_0 to x_N"));
-    auto* steps_label = new QLabel(QStringLiteral("&Steps N:"), this);
-    steps_label->setBuddy(steps_);
+    steps_->setToolTip(QStringLiteral("The last step: the series shows x_0 to x_N. ") +
+                       steps_keys_tip(time_series_step_limits, steps_->locale()));
+    QLabel* steps_label = steps_->make_label();
     connect(steps_, &QSpinBox::valueChanged, this,
             guarded_slot([this] { steps_changed(); }, report_));
 
@@ -156,16 +121,11 @@ SeriesCanvas* TimeSeriesWindow::make_canvas() {
 }
 
 void TimeSeriesWindow::add_zoom_actions() {
-    // Keys of the canvas: in the steps box, Home and Backspace edit the number.
-    zoom_back_ = add_window_action(
-        *canvas_, canvas_,
-        {"zoom_back", QStringLiteral("Zoom Back"), QKeySequence(Qt::Key_Backspace),
-         Qt::WidgetShortcut},
-        [this] { zoom_back(); }, report_);
-    all_steps_ = add_window_action(
-        *canvas_, canvas_,
-        {"all_steps", QStringLiteral("All Steps"), QKeySequence(Qt::Key_Home), Qt::WidgetShortcut},
+    const ZoomActions actions = cobweb::add_zoom_actions(
+        *canvas_, "all_steps", QStringLiteral("All Steps"), [this] { zoom_back(); },
         [this] { show_all_steps(); }, report_);
+    zoom_back_ = actions.back;
+    all_steps_ = actions.home;
 }
 
 void TimeSeriesWindow::set_rate_position(int position) {

@@ -12,6 +12,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "text/number_format.h"
@@ -20,17 +21,23 @@
 #include "time_series_window/step_zoom.h"
 #include "widgets/error_report.h"
 #include "widgets/file_chooser.h"
+#include "widgets/steps_box.h"
 
 class QAction;
 class QComboBox;
 class QLabel;
-class QSpinBox;
 
 namespace cobweb {
 
 class SeriesCanvas;
-class SeriesSaveActions;
+class StepsBox;
+class TextLine;
+class PictureActions;
 class WorkProgress;
+
+// The steps box's bounds and default: the core's, from the window's least N on.
+inline constexpr StepLimits time_series_step_limits{
+    time_series_window_steps_min, time_series_steps_default, time_series_steps_max};
 
 // What a reopened window takes over from the last one.
 struct TimeSeriesView {
@@ -107,15 +114,15 @@ private:
     ErrorReporter report_;
     NumberFormat number_format_;
     SeriesCanvas* canvas_ = nullptr;
-    QLabel* text_line_ = nullptr;
-    QSpinBox* steps_ = nullptr;
+    TextLine* text_line_ = nullptr;
+    StepsBox* steps_ = nullptr;
     QComboBox* second_start_ = nullptr;
     WorkProgress* progress_ = nullptr;
     QAction* cancel_ = nullptr;
     QAction* zoom_back_ = nullptr;
     QAction* all_steps_ = nullptr;
-    SeriesComputation* computation_ = nullptr;
-    SeriesSaveActions* save_actions_ = nullptr;
+    std::unique_ptr<SeriesComputation> computation_;
+    PictureActions* save_actions_ = nullptr;
 
     double rate_ = 0;
     double start_ = 0;

@@ -23,7 +23,7 @@ void TimeSeriesWindow::zoom_to(const std::optional<StepRange>& steps) {
 }
 
 void TimeSeriesWindow::zoom_back() {
-    if (zoom_.back()) {
+    if (zoom_.go_back()) {
         request_series();
     }
 }

@@ -2,13 +2,12 @@
 // the pointer or the cursor, a notice, the second start's note) and the picture's description
 // for screen readers.
 
-#include <QAccessible>
 #include <QComboBox>
-#include <QLabel>
 
 #include "time_series_window/series_canvas.h"
 #include "time_series_window/step_text.h"
 #include "time_series_window/time_series_window.h"
+#include "widgets/text_line.h"
 
 namespace cobweb {
 namespace {
@@ -85,15 +84,7 @@ void TimeSeriesWindow::update_text_line() {
     if (const std::optional<QString> refusal = second_start_refusal(start_, offset)) {
         lines.append(*refusal);
     }
-    const QString joined = lines.join(u'\n');
-    if (joined == text_line_->text()) {
-        return;
-    }
-    text_line_->setText(joined);
-    // A screen reader reads the line's description when it changes.
-    text_line_->setAccessibleDescription(joined);
-    QAccessibleEvent changed(text_line_, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
+    text_line_->show_lines(lines);
 }
 
 }  // namespace cobweb

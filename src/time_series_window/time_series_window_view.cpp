@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "time_series_window/series_canvas.h"
-#include "time_series_window/series_save_actions.h"
+#include "time_series_window/series_files.h"
 #include "time_series_window/time_series_window.h"
 #include "widgets/work_progress.h"
 
@@ -103,7 +103,7 @@ void TimeSeriesWindow::cancel_computation() {
         const SeriesJob& shown = result_->job;
         const QSignalBlocker quiet(steps_);
         steps_->setValue(static_cast<int>(shown.request.steps));
-        if (zoom_.current() != shown.zoom && !(zoom_.back() && zoom_.current() == shown.zoom)) {
+        if (zoom_.current() != shown.zoom && !(zoom_.go_back() && zoom_.current() == shown.zoom)) {
             zoom_.zoom_to(shown.zoom);
         }
         last_job_ = shown;
@@ -111,7 +111,7 @@ void TimeSeriesWindow::cancel_computation() {
         last_job_.reset();
     }
     show_state();
-    show_notice(QStringLiteral("Stopped: the picture shown before stays."));
+    show_notice(stopped_notice());
 }
 
 void TimeSeriesWindow::show_state() {

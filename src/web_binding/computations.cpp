@@ -8,6 +8,7 @@
 #include "orbit/diagram.h"
 #include "orbit/diagram_image.h"
 #include "orbit/orbit_table.h"
+#include "plot/row_bands.h"
 #include "time_series/time_series_image.h"
 #include "time_series/time_series_table.h"
 #include "web_binding/diagram_navigation.h"
@@ -25,7 +26,7 @@ val diagram_band(double rate_low, double rate_high, double start, double steps, 
                                      .start = start,
                                      .steps = static_cast<std::int64_t>(steps),
                                      .columns = columns};
-        const DiagramRows rows(default_x_low, default_x_high, height);
+        const RowBands rows(default_x_low, default_x_high, height);
         DiagramImage band = blank_diagram_image(count, height);
         std::vector<std::string> table_rows(static_cast<std::size_t>(count));
         const ColumnSink draw_and_list = [&](int column, Orbit&& orbit) {

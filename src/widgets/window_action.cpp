@@ -24,6 +24,13 @@ QAction* add_window_action(QWidget& keys_owner, QWidget* menu_owner, const Actio
     return action;
 }
 
+QAction* add_close_action(QWidget& window, const ErrorReporter& report) {
+    return add_window_action(
+        window, nullptr,
+        {"close_window", QStringLiteral("Close"), QKeySequence(Qt::CTRL | Qt::Key_W)},
+        [&window] { window.close(); }, report);
+}
+
 void add_menu_separator(QWidget& menu_owner) {
     auto* separator = new QAction(&menu_owner);
     separator->setSeparator(true);

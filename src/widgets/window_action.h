@@ -28,6 +28,10 @@ struct ActionEntry {
 QAction* add_window_action(QWidget& keys_owner, QWidget* menu_owner, const ActionEntry& entry,
                            std::function<void()> handler, ErrorReporter report);
 
+// Ctrl+W, anywhere in `window`: closes it, as in the program's other windows. Not in a menu:
+// the window's title bar has its own Close.
+QAction* add_close_action(QWidget& window, const ErrorReporter& report);
+
 // A separator in `menu_owner`'s context menu.
 void add_menu_separator(QWidget& menu_owner);
 

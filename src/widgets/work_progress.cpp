@@ -16,6 +16,10 @@ constexpr int bar_steps = 1000;
 
 }  // namespace
 
+QString stopped_notice() {
+    return QStringLiteral("Stopped: the picture shown before stays.");
+}
+
 WorkProgress::WorkProgress(Handlers handlers, QWidget* parent)
     : QWidget(parent), handlers_(std::move(handlers)) {
     bar_ = new QProgressBar(this);

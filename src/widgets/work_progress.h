@@ -4,6 +4,7 @@
 // bar measures the work done where the work can say how far it is, and is a busy bar where it
 // cannot; while it runs it can call back every tick, so that a window shows partial results.
 
+#include <QString>
 #include <QWidget>
 #include <functional>
 
@@ -12,6 +13,9 @@ class QPushButton;
 class QTimer;
 
 namespace cobweb {
+
+// What a picture window says once its computation was stopped: it keeps its last picture.
+QString stopped_notice();
 
 class WorkProgress : public QWidget {
 public:

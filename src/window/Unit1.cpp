@@ -18,7 +18,6 @@
 #include "widgets/guarded_handler.h"
 #include "widgets/window_accessible.h"
 #include "widgets/window_icon.h"
-#include "window/cobweb_stepper.h"
 #include "window/command_button.h"
 #include "window/control_descriptions.h"
 #include "window/iterate_curve_menu.h"
@@ -27,6 +26,7 @@
 #include "window/plot_box.h"
 #include "window/position_bar.h"
 #include "window/save_copy_actions.h"
+#include "window/stepped_cobweb.h"
 #include "window/time_series_opener.h"
 #include "window/window_placement.h"
 

@@ -1,34 +1,25 @@
 #include "window/orbit_diagram_opener.h"
 
-#include <QEvent>
 #include <QScrollBar>
 
 #include "diagram_window/orbit_diagram_window.h"
-#include "widgets/bring_to_front.h"
 #include "widgets/window_action.h"
 #include "window/follow_bars.h"
 
 namespace cobweb {
 
 OrbitDiagramOpener::OrbitDiagramOpener(const Form& form, ErrorReporter report)
-    : QObject(&form.form), form_(form), report_(std::move(report)) {
+    : QObject(&form.form), form_(form), report_(std::move(report)), window_(&form.form) {
     // On the window itself, so the key works wherever the focus is inside it.
     add_window_action(
         form.form, &form.pb,
         {"orbit_diagram", QStringLiteral("Orbit Diagram…"), QKeySequence(Qt::CTRL | Qt::Key_D)},
         [this] { open(); }, report_);
-    form.form.installEventFilter(this);
-}
-
-OrbitDiagramOpener::~OrbitDiagramOpener() {
-    delete window_;
+    window_.on_close([this](OrbitDiagramWindow& window) { last_view_ = window.view(); });
 }
 
 void OrbitDiagramOpener::open() {
-    if (window_ == nullptr) {
-        window_ = create_window();
-    }
-    bring_to_front(*window_);
+    window_.open([this] { return create_window(); });
 }
 
 void OrbitDiagramOpener::set_time_series_opener(OrbitDiagramWindow::RateHandler open_time_series) {
@@ -44,27 +35,11 @@ OrbitDiagramWindow* OrbitDiagramOpener::create_window() {
     if (last_view_) {
         window->restore_view(*last_view_);
     }
-    window->installEventFilter(this);
     if (open_time_series_) {
         window->add_time_series_action(open_time_series_);
     }
     follow_bars(*window, form_.sb_x, form_.sb_startx);
     return window;
-}
-
-bool OrbitDiagramOpener::eventFilter(QObject* watched, QEvent* event) {
-    // The type first: the window's own destruction sends events too, and looking at window_
-    // then would read a window that is no longer one.
-    if (event->type() != QEvent::Close) {
-        return QObject::eventFilter(watched, event);
-    }
-    if (watched == window_) {
-        last_view_ = window_->view();
-    }
-    if (watched == &form_.form && window_ != nullptr) {
-        window_->close();
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace cobweb

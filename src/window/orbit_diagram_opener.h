@@ -6,11 +6,11 @@
 // A window opened again takes over the last one's zoom and steps.
 
 #include <QObject>
-#include <QPointer>
 #include <optional>
 
 #include "diagram_window/orbit_diagram_window.h"
 #include "widgets/error_report.h"
+#include "widgets/one_window.h"
 
 class QScrollBar;
 
@@ -29,24 +29,18 @@ public:
     };
 
     OrbitDiagramOpener(const Form& form, ErrorReporter report);
-    // The diagram window goes with Form1.
-    ~OrbitDiagramOpener() override;
-
     // Opens the window, or raises and activates the open one.
     void open();
-    OrbitDiagramWindow* window() const { return window_; }
+    OrbitDiagramWindow* window() const { return window_.window(); }
     // What "Time Series at This Rate" in the diagram's window does with a column's rate.
     void set_time_series_opener(OrbitDiagramWindow::RateHandler open_time_series);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     OrbitDiagramWindow* create_window();
 
     Form form_;
     ErrorReporter report_;
-    QPointer<OrbitDiagramWindow> window_;
+    OneWindow<OrbitDiagramWindow> window_;  // goes with Form1
     std::optional<DiagramView> last_view_;  // of the window last closed
     OrbitDiagramWindow::RateHandler open_time_series_;
 };

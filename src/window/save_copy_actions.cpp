@@ -1,8 +1,6 @@
 #include "window/save_copy_actions.h"
 
 #include <QAction>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -21,15 +19,22 @@ namespace cobweb {
 SaveCopyActions::SaveCopyActions(const Window& window, ErrorReporter report)
     : QObject(&window.form), window_(window), report_(std::move(report)) {
     choose_file_ = save_dialog_over(&window.form);
-    add_action("copy_picture", QStringLiteral("Copy Picture"),
-               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &SaveCopyActions::copy_picture,
-               &window.pb);
-    add_action("save_picture", QStringLiteral("Save Picture As…"),
-               QKeySequence(Qt::CTRL | Qt::Key_S), &SaveCopyActions::save_picture, &window.pb);
-    // m_hist's menu is its standard one with this entry added when it opens.
-    save_history_ = add_action("save_history", QStringLiteral("Save History As…"),
-                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-                               &SaveCopyActions::save_history, nullptr);
+    // The plot is drawn at once, so the picture is always there to take.
+    picture_ = new PictureActions(window.form, &window.pb,
+                                  {{},
+                                   {},
+                                   [this] { return picture_image(window_.picture); },
+                                   [this] { return picture_file(); },
+                                   {},
+                                   {}},
+                                  report_);
+    // m_hist's menu is its standard one with this entry added when it opens. On the window
+    // itself, so the key works wherever the focus is inside it.
+    save_history_ = add_window_action(
+        window_.form, nullptr,
+        {"save_history", QStringLiteral("Save History As…"),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        [this] { save_history(); }, report_);
 
     window.pb.setContextMenuPolicy(Qt::ActionsContextMenu);
     window.m_hist.setContextMenuPolicy(Qt::CustomContextMenu);
@@ -37,25 +42,14 @@ SaveCopyActions::SaveCopyActions(const Window& window, ErrorReporter report)
             [this](const QPoint& position) { show_history_menu(position); });
 }
 
-QAction* SaveCopyActions::add_action(const char* name, const QString& text,
-                                     const QKeySequence& keys, void (SaveCopyActions::*handler)(),
-                                     QWidget* menu_owner) {
-    // On the window itself, so the keys work wherever the focus is inside it.
-    return add_window_action(
-        window_.form, menu_owner, {name, text, keys}, [this, handler] { (this->*handler)(); },
-        report_);
+void SaveCopyActions::set_file_chooser(FileChooser chooser) {
+    picture_->set_file_chooser(chooser);
+    choose_file_ = std::move(chooser);
 }
 
-void SaveCopyActions::copy_picture() {
-    QGuiApplication::clipboard()->setImage(picture_image(window_.picture));
-}
-
-void SaveCopyActions::save_picture() {
-    save_to_chosen_file(choose_file_,
-                        {QStringLiteral("Save Picture As…"),
-                         suggested_picture_name(window_.sb_x.value(), window_.sb_startx.value()),
-                         QStringLiteral("PNG image (*.png)")},
-                        png_bytes(window_.picture), report_);
+OfferedFile SaveCopyActions::picture_file() const {
+    return {suggested_picture_name(window_.sb_x.value(), window_.sb_startx.value()),
+            png_bytes(window_.picture)};
 }
 
 void SaveCopyActions::save_history() {

@@ -3,7 +3,8 @@
 // save the history as text. None of these is a command of the plot: they read the picture and
 // the memo and change neither them nor the plot state.
 //
-// Reached through pb's context menu (Copy Picture, Save Picture As…), m_hist's standard
+// The picture's two are the PictureActions every picture window has. Reached through pb's
+// context menu (Copy Picture, Save Picture As…), m_hist's standard
 // context menu plus Save History As…, and window-wide shortcuts that the menus show:
 // Ctrl+Shift+C, Ctrl+S and Ctrl+Shift+S. Ctrl+C in the memo stays the memo's own copy.
 
@@ -12,6 +13,7 @@
 #include "plot/raster_surface.h"
 #include "widgets/error_report.h"
 #include "widgets/file_chooser.h"
+#include "widgets/picture_actions.h"
 
 class QAction;
 class QPlainTextEdit;
@@ -36,19 +38,17 @@ public:
     // window goes on as after any error.
     SaveCopyActions(const Window& window, ErrorReporter report);
 
-    void set_file_chooser(FileChooser chooser) { choose_file_ = std::move(chooser); }
+    void set_file_chooser(FileChooser chooser);
 
 private:
-    QAction* add_action(const char* name, const QString& text, const QKeySequence& keys,
-                        void (SaveCopyActions::*handler)(), QWidget* menu_owner);
-    void copy_picture();
-    void save_picture();
+    OfferedFile picture_file() const;
     void save_history();
     void show_history_menu(const QPoint& position);
 
     Window window_;
     ErrorReporter report_;
     FileChooser choose_file_;
+    PictureActions* picture_ = nullptr;
     QAction* save_history_ = nullptr;
 };
 

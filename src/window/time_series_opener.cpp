@@ -1,38 +1,29 @@
 #include "window/time_series_opener.h"
 
-#include <QEvent>
 #include <QScrollBar>
 
-#include "widgets/bring_to_front.h"
 #include "widgets/window_action.h"
 #include "window/follow_bars.h"
 
 namespace cobweb {
 
 TimeSeriesOpener::TimeSeriesOpener(const Form& form, ErrorReporter report)
-    : QObject(&form.form), form_(form), report_(std::move(report)) {
+    : QObject(&form.form), form_(form), report_(std::move(report)), window_(&form.form) {
     // On the window itself, so the key works wherever the focus is inside it.
     add_window_action(
         form.form, &form.pb,
         {"time_series", QStringLiteral("Time Series…"), QKeySequence(Qt::CTRL | Qt::Key_T)},
         [this] { open(); }, report_);
-    form.form.installEventFilter(this);
-}
-
-TimeSeriesOpener::~TimeSeriesOpener() {
-    delete window_;
+    window_.on_close([this](TimeSeriesWindow& window) { last_view_ = window.view(); });
 }
 
 void TimeSeriesOpener::open() {
-    if (window_ == nullptr) {
-        window_ = create_window();
-    }
-    bring_to_front(*window_);
+    window_.open([this] { return create_window(); });
 }
 
 void TimeSeriesOpener::open_at_rate(double w) {
     open();
-    window_->show_rate_from_diagram(w);
+    window_.window()->show_rate_from_diagram(w);
 }
 
 TimeSeriesWindow* TimeSeriesOpener::create_window() {
@@ -43,24 +34,8 @@ TimeSeriesWindow* TimeSeriesOpener::create_window() {
     if (last_view_) {
         window->restore_view(*last_view_);
     }
-    window->installEventFilter(this);
     follow_bars(*window, form_.sb_x, form_.sb_startx);
     return window;
-}
-
-bool TimeSeriesOpener::eventFilter(QObject* watched, QEvent* event) {
-    // The type first: the window's own destruction sends events too, and looking at window_
-    // then would read a window that is no longer one.
-    if (event->type() != QEvent::Close) {
-        return QObject::eventFilter(watched, event);
-    }
-    if (watched == window_) {
-        last_view_ = window_->view();
-    }
-    if (watched == &form_.form && window_ != nullptr) {
-        window_->close();
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace cobweb

@@ -7,11 +7,11 @@
 // over the last one's steps and second start.
 
 #include <QObject>
-#include <QPointer>
 #include <optional>
 
 #include "time_series_window/time_series_window.h"
 #include "widgets/error_report.h"
+#include "widgets/one_window.h"
 
 class QScrollBar;
 
@@ -30,24 +30,18 @@ public:
     };
 
     TimeSeriesOpener(const Form& form, ErrorReporter report);
-    // The time series window goes with Form1.
-    ~TimeSeriesOpener() override;
-
     // Opens the window, or raises and activates the open one.
     void open();
     // Opens it at rate `w` from the orbit diagram, from the start bar's x0.
     void open_at_rate(double w);
-    TimeSeriesWindow* window() const { return window_; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    TimeSeriesWindow* window() const { return window_.window(); }
 
 private:
     TimeSeriesWindow* create_window();
 
     Form form_;
     ErrorReporter report_;
-    QPointer<TimeSeriesWindow> window_;
+    OneWindow<TimeSeriesWindow> window_;       // goes with Form1
     std::optional<TimeSeriesView> last_view_;  // of the window last closed
 };
 

@@ -19,6 +19,7 @@
 #include "orbit/orbit_table.h"
 #include "program_folder.h"
 #include "refusal_text.h"
+#include "support/diagram_columns.h"
 
 namespace cobweb {
 namespace {
@@ -255,9 +256,9 @@ TEST(OrbitDiagramRun, WorkersGiveTheCoresDiagram) {
     request.diagram = {2.5, 3, 0.5, 3000, 37};
     request.height = 64;
     const std::vector<Orbit> orbits =
-        *compute_diagram(request.diagram, std::stop_token(), nullptr, 1);
+        *testing::kept_columns(request.diagram, std::stop_token(), nullptr, 1);
     const DiagramImage picture =
-        render_orbit_diagram(orbits, default_x_low, default_x_high, request.height);
+        testing::drawn_diagram(orbits, default_x_low, default_x_high, request.height);
     std::string table = orbit_table_header();
     for (const Orbit& orbit : orbits) {
         table += orbit_table_row(orbit);
@@ -329,7 +330,7 @@ TEST_F(OrbitDiagramCommandTest, PictureHasTheCoresPixelsAndTheTableGoesToStandar
     OrbitDiagramRequest request;
     request.diagram = {2.4, 3, 0.37, 1500, 96};
     request.height = 40;
-    const std::vector<Orbit> orbits = *compute_diagram(request.diagram, std::stop_token());
+    const std::vector<Orbit> orbits = *testing::kept_columns(request.diagram, std::stop_token());
     std::string table = orbit_table_header();
     for (const Orbit& orbit : orbits) {
         table += orbit_table_row(orbit);
@@ -337,7 +338,7 @@ TEST_F(OrbitDiagramCommandTest, PictureHasTheCoresPixelsAndTheTableGoesToStandar
     // The locale changes nothing: "." and no grouping.
     EXPECT_EQ(result.out.toStdString(), table);
     const DiagramImage expected =
-        render_orbit_diagram(orbits, default_x_low, default_x_high, request.height);
+        testing::drawn_diagram(orbits, default_x_low, default_x_high, request.height);
     const QImage picture(folder.filePath("o.png"));
     ASSERT_EQ(picture.size(), QSize(96, 40));
     int differing = 0;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "orbit/column_rates.h"
+#include "support/diagram_columns.h"
 
 namespace cobweb {
 namespace {
@@ -59,7 +60,7 @@ const DiagramRequest mixed{
 
 TEST(Diagram, EachColumnIsItsOwnOrbit) {
     std::atomic<int> done{0};
-    const std::optional<std::vector<Orbit>> columns = compute_diagram(mixed, {}, &done, 1);
+    const std::optional<std::vector<Orbit>> columns = testing::kept_columns(mixed, {}, &done, 1);
     ASSERT_TRUE(columns.has_value());
     ASSERT_EQ(columns->size(), 97U);
     EXPECT_EQ(done.load(), 97);
@@ -77,11 +78,12 @@ TEST(Diagram, SameResultWhateverTheNumberOfWorkers) {
     if (!threads_available) {
         GTEST_SKIP() << "no threads under emulation";
     }
-    const std::optional<std::vector<Orbit>> one = compute_diagram(mixed, {}, nullptr, 1);
+    const std::optional<std::vector<Orbit>> one = testing::kept_columns(mixed, {}, nullptr, 1);
     ASSERT_TRUE(one.has_value());
     for (const unsigned threads : {2U, 3U, 8U, 0U, 200U}) {
         std::atomic<int> done{0};
-        const std::optional<std::vector<Orbit>> many = compute_diagram(mixed, {}, &done, threads);
+        const std::optional<std::vector<Orbit>> many =
+            testing::kept_columns(mixed, {}, &done, threads);
         ASSERT_TRUE(many.has_value()) << threads;
         ASSERT_EQ(many->size(), one->size()) << threads;
         EXPECT_EQ(done.load(), mixed.columns) << threads;
@@ -92,7 +94,7 @@ TEST(Diagram, SameResultWhateverTheNumberOfWorkers) {
 }
 
 TEST(Diagram, ABandIsThoseColumnsOfTheWhole) {
-    const std::optional<std::vector<Orbit>> whole = compute_diagram(mixed, {}, nullptr, 1);
+    const std::optional<std::vector<Orbit>> whole = testing::kept_columns(mixed, {}, nullptr, 1);
     ASSERT_TRUE(whole.has_value());
     struct Band {
         int first;
@@ -100,7 +102,7 @@ TEST(Diagram, ABandIsThoseColumnsOfTheWhole) {
     } const bands[] = {{0, 1}, {10, 5}, {90, 7}, {0, 97}};
     for (const Band& band : bands) {
         const std::optional<std::vector<Orbit>> part =
-            compute_diagram_columns(mixed, band.first, band.count, {}, nullptr, workers(2));
+            testing::kept_columns(mixed, band.first, band.count, {}, nullptr, workers(2));
         ASSERT_TRUE(part.has_value()) << band.first;
         ASSERT_EQ(part->size(), static_cast<std::size_t>(band.count)) << band.first;
         for (int i = 0; i < band.count; ++i) {
@@ -109,16 +111,16 @@ TEST(Diagram, ABandIsThoseColumnsOfTheWhole) {
         }
     }
     for (const Band& outside : {Band{-1, 2}, Band{96, 2}, Band{0, 0}}) {
-        EXPECT_THROW(compute_diagram_columns(mixed, outside.first, outside.count, {}),
+        EXPECT_THROW(testing::kept_columns(mixed, outside.first, outside.count),
                      std::invalid_argument)
             << outside.first << "+" << outside.count;
     }
 }
 
 // A caller that draws each column as it is done gets every column once, whichever worker and
-// in whichever order, with the orbit compute_diagram gives for it.
+// in whichever order, with the orbit it gives when all are kept.
 TEST(Diagram, EachColumnReachesTheSinkOnce) {
-    const std::vector<Orbit> whole = *compute_diagram(mixed, {}, nullptr, 1);
+    const std::vector<Orbit> whole = *testing::kept_columns(mixed, {}, nullptr, 1);
     std::vector<std::optional<Orbit>> received(whole.size());
     std::atomic<int> arrivals{0};
     const ColumnSink sink = [&](int column, Orbit&& orbit) {
@@ -144,7 +146,7 @@ TEST(Diagram, StopBeforeTheStartGivesNothing) {
     StopSource stop;
     stop.request_stop();
     std::atomic<int> done{0};
-    EXPECT_FALSE(compute_diagram(mixed, stop.token(), &done, workers(3)).has_value());
+    EXPECT_FALSE(testing::kept_columns(mixed, stop.token(), &done, workers(3)).has_value());
     EXPECT_EQ(done.load(), 0);
 }
 
@@ -165,7 +167,7 @@ TEST(Diagram, StopWhileRunningGivesNothing) {
         }
         stop.request_stop();
     });
-    const bool finished = compute_diagram(slow, stop.token(), &done, 2).has_value();
+    const bool finished = testing::kept_columns(slow, stop.token(), &done, 2).has_value();
     stopper.join();
     EXPECT_FALSE(finished);
     EXPECT_GE(done.load(), 1);
@@ -187,7 +189,7 @@ TEST(Diagram, RefusesRequestsWithoutColumns) {
         {"no steps", {.steps = 0}},
     };
     for (const Case& c : cases) {
-        EXPECT_THROW(compute_diagram(c.request, {}), std::invalid_argument) << c.shows;
+        EXPECT_THROW(testing::kept_columns(c.request, {}), std::invalid_argument) << c.shows;
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "orbit/diagram_image.h"
 #include "orbit/period_colours.h"
+#include "support/diagram_columns.h"
 
 namespace cobweb {
 namespace {
@@ -95,7 +96,7 @@ TEST(PeriodColours, TintReplacesTheDrawnPixelsOfCyclesOnly) {
         none,
         diverging,
     };
-    const DiagramImage grey = render_orbit_diagram(columns, 0, 1, 4);
+    const DiagramImage grey = testing::drawn_diagram(columns, 0, 1, 4);
     const DiagramImage tinted = tinted_by_period(grey, columns);
     EXPECT_EQ(tinted.colours, DiagramColours::by_period);
     EXPECT_EQ(grey.colours, DiagramColours::grey);

@@ -169,17 +169,34 @@ TEST(FixedDecimals, RoundsTheExactBinaryValue) {
 }
 
 #if COBWEB_HAS_DOUBLE_TO_CHARS
-// Doubles of three kinds: any bit pattern (every binade, subnormals, specials), values of the
-// program's range 0 .. 4 with all 53 bits, and whole numbers of every size up to 2^64.
+// The double nearest a decimal of 1 to 17 digits times 10^-30 .. 10^29, as a table's rates
+// and bar values are: short digits, read back at every length, on both sides of the
+// exponents whose powers of ten are exact doubles.
+double short_decimal(std::uint64_t bits) {
+    const int digit_count = 1 + static_cast<int>(bits % 17);
+    const int exponent = static_cast<int>((bits >> 5) % 60) - 30;
+    std::uint64_t digits = (bits >> 11) % 100'000'000'000'000'000;
+    for (int i = digit_count; i < 17; ++i) {
+        digits /= 10;
+    }
+    const std::string text = std::to_string(digits) + "e" + std::to_string(exponent);
+    return std::strtod(text.c_str(), nullptr);
+}
+
+// Doubles of four kinds: any bit pattern (every binade, subnormals, specials), values of the
+// program's range 0 .. 4 with all 53 bits, whole numbers of every size up to 2^64, and short
+// decimals.
 double random_double(std::mt19937_64& random, std::uint64_t index) {
     const std::uint64_t bits = random();
-    switch (index % 3) {
+    switch (index % 4) {
         case 0:
             return from_bits(bits);
         case 1:
             return std::ldexp(static_cast<double>(bits >> 11), -51);
-        default:
+        case 2:
             return static_cast<double>(bits >> (bits % 64));
+        default:
+            return short_decimal(bits);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "orbit/orbit.h"
 #include "orbit/periodic_point.h"
 #include "orbit/units_apart.h"
+#include "support/diagram_columns.h"
 
 namespace cobweb {
 namespace {
@@ -148,7 +149,7 @@ TEST(RoundingPeriod, EveryRepeatingColumnAroundTheDoublings) {
             const unsigned threads = 0;
 #endif
             const std::optional<std::vector<Orbit>> orbits =
-                compute_diagram(request, {}, nullptr, threads);
+                testing::kept_columns(request, {}, nullptr, threads);
             ASSERT_TRUE(orbits);
             for (const Orbit& orbit : *orbits) {
                 cycles += orbit.kind == OrbitKind::cycle ? 1 : 0;

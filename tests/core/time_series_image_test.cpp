@@ -1,6 +1,6 @@
-// The time series' picture: its integer lines and pixel font, where steps, values and distances
-// fall, the layout at every size, the curve's column spans against every line drawn one by one,
-// and the whole picture's points, histogram and reference line.
+// The time series' picture: where steps, values and distances fall, the layout at every size, the
+// curve's column spans against every line drawn one by one, and the whole picture's points,
+// histogram and reference line.
 
 #include "time_series/time_series_image.h"
 
@@ -17,7 +17,6 @@
 #include "core/exact_reference.h"
 #include "model/plot_state.h"
 #include "support/test_support.h"
-#include "time_series/pixel_font.h"
 #include "time_series/series_curve.h"
 
 namespace cobweb {
@@ -35,52 +34,6 @@ Pixels pixels_of(const PaletteCanvas& canvas, std::uint8_t colour) {
         }
     }
     return found;
-}
-
-TEST(PaletteCanvas, LinesIncludeBothEndsAndTiesStayOnTheStartsSide) {
-    struct Case {
-        const char* what;
-        int x0, y0, x1, y1;
-        Pixels expected;
-    };
-    const Case cases[] = {
-        {"shallow, a tie at x = 1", 0, 0, 2, 1, {{0, 0}, {1, 0}, {2, 1}}},
-        {"the same backwards", 2, 1, 0, 0, {{2, 1}, {1, 1}, {0, 0}}},
-        {"steep", 0, 0, 1, 3, {{0, 0}, {0, 1}, {1, 2}, {1, 3}}},
-        {"a single point", 3, 3, 3, 3, {{3, 3}}},
-        {"diagonal", 0, 3, 3, 0, {{0, 3}, {1, 2}, {2, 1}, {3, 0}}},
-        {"clipped at the left", -2, 0, 2, 0, {{0, 0}, {1, 0}, {2, 0}}},
-    };
-    for (const Case& c : cases) {
-        PaletteCanvas canvas(4, 4, 0);
-        canvas.line(c.x0, c.y0, c.x1, c.y1, 1);
-        EXPECT_EQ(pixels_of(canvas, 1), c.expected) << c.what;
-    }
-}
-
-TEST(PixelFont, WidthsAndGlyphs) {
-    EXPECT_EQ(text_width("0.5", 1), 17);
-    EXPECT_EQ(text_width("", 1), 0);
-    EXPECT_EQ(text_width("10", 3), 33);
-    // A two-byte character is one character.
-    EXPECT_EQ(text_width("1\u066B5", 1), 17);
-    // "1" at scale 2: its stem is column 2 of the glyph, rows 0 .. 6, each 2 x 2 pixels.
-    PaletteCanvas canvas(12, 16, 0);
-    draw_text(canvas, 1, 1, "1", 1, 2);
-    for (int row = 0; row < 7; ++row) {
-        for (const int dy : {0, 1}) {
-            for (const int dx : {0, 1}) {
-                EXPECT_EQ(canvas.pixel(1 + 4 + dx, 1 + 2 * row + dy), 1) << row;
-            }
-        }
-    }
-    EXPECT_EQ(canvas.pixel(1, 1), 0);
-    // A character without a glyph shows as a box: its corners and not its middle.
-    PaletteCanvas box(7, 9, 0);
-    draw_text(box, 1, 1, "\u066B", 1, 1);
-    EXPECT_EQ(box.pixel(1, 1), 1);
-    EXPECT_EQ(box.pixel(5, 7), 1);
-    EXPECT_EQ(box.pixel(3, 4), 0);
 }
 
 TEST(TimeSeriesAxes, StepsOwnEqualBandsOfColumns) {

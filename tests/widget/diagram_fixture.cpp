@@ -9,6 +9,7 @@
 
 #include "model/plot_state.h"
 #include "orbit/diagram.h"
+#include "support/diagram_columns.h"
 #include "window/orbit_diagram_opener.h"
 
 namespace cobweb {
@@ -17,8 +18,8 @@ CoreDiagram core_diagram(const DiagramRange& range, double start, std::int64_t s
                          int rows) {
     const DiagramRequest request{range.rate_low, range.rate_high, start, steps, columns};
     CoreDiagram diagram;
-    diagram.columns = *compute_diagram(request, std::stop_token{});
-    diagram.image = render_orbit_diagram(diagram.columns, range.x_low, range.x_high, rows);
+    diagram.columns = *testing::kept_columns(request, std::stop_token{});
+    diagram.image = testing::drawn_diagram(diagram.columns, range.x_low, range.x_high, rows);
     return diagram;
 }
 

@@ -15,10 +15,13 @@
 #include "diagram_window/column_text.h"
 #include "diagram_window/diagram_canvas.h"
 #include "diagram_window/diagram_computation.h"
+#include "diagram_window/diagram_files.h"
+#include "diagram_window/zoom_history.h"
 #include "form_fixture.h"
 #include "orbit/diagram.h"
 #include "orbit/diagram_image.h"
-#include "orbit/diagram_range.h"
+#include "output/suggested_file_name.h"
+#include "support/diagram_columns.h"
 #include "text/axis_ticks.h"
 
 namespace cobweb {
@@ -370,8 +373,9 @@ TEST(DiagramComputation, ResultIsTheCoresDiagramWithItsPictureInOnePiece) {
     const DiagramJob job{{2.4, 3, 0.25, 1.25}, 0.37, 3000, 7, 50};
     const std::optional<DiagramResult> result = compute_diagram_result(job, std::stop_token{});
     ASSERT_TRUE(result.has_value());
-    const std::vector<Orbit> columns = *compute_diagram({2.4, 3, 0.37, 3000, 7}, std::stop_token{});
-    const DiagramImage image = render_orbit_diagram(columns, 0.25, 1.25, 50);
+    const std::vector<Orbit> columns =
+        *testing::kept_columns({2.4, 3, 0.37, 3000, 7}, std::stop_token{});
+    const DiagramImage image = testing::drawn_diagram(columns, 0.25, 1.25, 50);
     EXPECT_EQ(result->image.width, 7);
     EXPECT_EQ(result->image.height, 50);
     EXPECT_TRUE(result->image.pixels == image.pixels);

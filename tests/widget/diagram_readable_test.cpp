@@ -12,8 +12,9 @@
 
 #include "diagram_fixture.h"
 #include "diagram_window/lyapunov_strip.h"
-#include "diagram_window/steps_box.h"
+#include "diagram_window/orbit_diagram_window.h"
 #include "orbit/diagram.h"
+#include "widgets/steps_box.h"
 
 namespace cobweb {
 namespace {
@@ -169,9 +170,9 @@ TEST_F(DiagramReadableTest, ScreenReadersHearAWindowAndTheCursorsColumn) {
 
 // The steps box alone, without a window that would compute for every value.
 TEST(StepsBox, UpAndDownGoThroughTheStopsAndPagesByTen) {
-    EXPECT_EQ(diagram_step_stops(),
+    EXPECT_EQ(step_stops(diagram_step_limits),
               (std::vector<std::int64_t>{1, 100, 1500, 10'000, 100'000, 1'000'000}));
-    StepsBox box(nullptr);
+    StepsBox box(diagram_step_limits, {}, nullptr);
     EXPECT_EQ(box.value(), diagram_steps_default);
     struct Case {
         int from;
@@ -207,7 +208,7 @@ TEST(StepsBox, UpAndDownGoThroughTheStopsAndPagesByTen) {
 }
 
 TEST(StepsBox, ReadersGetTheStepUpToTheNextStop) {
-    StepsBox box(nullptr);
+    StepsBox box(diagram_step_limits, {}, nullptr);
     QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&box);
     ASSERT_NE(reader, nullptr);
     QAccessibleValueInterface* value = reader->valueInterface();

@@ -10,10 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "diagram_window/steps_box.h"
+#include "diagram_window/orbit_diagram_window.h"
 #include "model/cobweb_stepper.h"
 #include "orbit/diagram.h"
 #include "time_series/time_series_limits.h"
+#include "widgets/steps_box.h"
 
 namespace cobweb {
 namespace {
@@ -51,7 +52,7 @@ TEST(DocumentedLimits, PagesStateTheHeadersNumbers) {
     const std::string diagram_steps = "**Steps N** (" + written(diagram_steps_min) + " to " +
                                       written(diagram_steps_max) + ", default " +
                                       written(diagram_steps_default);
-    const std::string stops = "Up and Down go through " + listed(diagram_step_stops());
+    const std::string stops = "Up and Down go through " + listed(step_stops(diagram_step_limits));
     const std::string cobweb_steps = written(cobweb_max_steps) + " steps";
     struct Case {
         const char* page;

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTimer>
 
 #include "diagram_fixture.h"
@@ -126,7 +128,7 @@ TEST_F(HelpWindowTest, TextNamesEveryKeyAndEntryOfEveryWindow) {
         expect_help_names_every_action(*opener->window(), text);
     }
     {
-        // Its one action, Esc, is a key without a menu.
+        // Its one action, Esc or Ctrl+W, is a key without a menu.
         SCOPED_TRACE("help");
         expect_help_names_every_action(*help, text, false);
     }
@@ -164,7 +166,7 @@ TEST_F(HelpWindowTest, AboutNamesTheVersionTheProgramPrints) {
     EXPECT_TRUE(text.contains("MIT"));
 }
 
-TEST_F(HelpWindowTest, EscClosesItAndF1OpensItAgain) {
+TEST_F(HelpWindowTest, EscOrCtrlWClosesItAndF1OpensItAgain) {
     HelpWindow* help = press_f1(*form, *bar("sb_x"));
     auto* browser = help->findChild<QTextBrowser*>(QStringLiteral("help_text"));
     ASSERT_NE(browser, nullptr);
@@ -175,7 +177,70 @@ TEST_F(HelpWindowTest, EscClosesItAndF1OpensItAgain) {
     EXPECT_FALSE(help->isVisible());
     // Closed means gone: the next F1 builds it afresh.
     EXPECT_TRUE(QTest::qWaitFor([] { return open_help_window() == nullptr; }));
-    EXPECT_TRUE(press_f1(*form, *bar("sb_x"))->isVisible());
+    HelpWindow* again = press_f1(*form, *bar("sb_x"));
+    EXPECT_TRUE(again->isVisible());
+    QTest::keyClick(again->findChild<QTextBrowser*>(QStringLiteral("help_text")), Qt::Key_W,
+                    Qt::ControlModifier);
+    EXPECT_FALSE(again->isVisible());
+}
+
+// The heading of the help's section that the help window shows where its cursor stands.
+QString shown_section(const HelpWindow& help) {
+    const auto* browser = help.findChild<QTextBrowser*>(QStringLiteral("help_text"));
+    return browser == nullptr ? QString() : browser->textCursor().block().text();
+}
+
+TEST_F(HelpWindowTest, F1FromAPictureWindowOpensTheHelpAtThatWindowsSection) {
+    OrbitDiagramWindow* window = open_diagram();
+    EXPECT_EQ(shown_section(*press_f1(*window, *canvas())), "The orbit diagram window");
+
+    // The help already open, scrolled elsewhere: F1 in the time series brings its own section.
+    auto* opener = form->findChild<TimeSeriesOpener*>();
+    ASSERT_NE(opener, nullptr);
+    opener->open();
+    TimeSeriesWindow* series = opener->window();
+    ASSERT_NE(series, nullptr);
+    auto* picture = series->findChild<QWidget*>(QStringLiteral("series"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(shown_section(*press_f1(*series, *picture)), "The time series window");
+
+    // Form1 has no section of its own: the help stays where the reader left it.
+    EXPECT_EQ(shown_section(*press_f1(*form, *bar("sb_x"))), "The time series window");
+}
+
+TEST_F(HelpWindowTest, CtrlWClosesEachPictureWindowWhileEscOnlyStopsItsComputation) {
+    auto press = [](QWidget& target, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QWidget& window = *target.window();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        target.setFocus();
+        QTest::keyClick(&target, key, modifiers);
+    };
+    OrbitDiagramWindow* window = open_diagram();
+    QAction* cascade = window->findChild<QAction*>(QStringLiteral("cascade_table"));
+    ASSERT_NE(cascade, nullptr);
+    cascade->trigger();
+    auto* table = window->findChild<QWidget*>(QStringLiteral("cascade_rows"));
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(table->window()));
+
+    auto* opener = form->findChild<TimeSeriesOpener*>();
+    ASSERT_NE(opener, nullptr);
+    opener->open();
+    ASSERT_NE(opener->window(), nullptr);
+    auto* series = opener->window()->findChild<QWidget*>(QStringLiteral("series"));
+    ASSERT_NE(series, nullptr);
+
+    QWidget* const targets[] = {table, canvas(), series};
+    for (QWidget* target : targets) {
+        QWidget& shown = *target->window();
+        SCOPED_TRACE(shown.metaObject()->className());
+        press(*target, Qt::Key_Escape, {});
+        EXPECT_TRUE(shown.isVisible()) << "Esc stops a computation, it does not close";
+        press(*target, Qt::Key_W, Qt::ControlModifier);
+        EXPECT_FALSE(shown.isVisible());
+    }
+    EXPECT_TRUE(form->isVisible());
 }
 
 TEST_F(HelpWindowTest, LeftOpenItDoesNotKeepTheProgramRunning) {

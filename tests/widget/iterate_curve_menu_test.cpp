@@ -12,8 +12,8 @@
 #include "model/graph.h"
 #include "model/iterate_curve.h"
 #include "plot/raster_surface.h"
-#include "window/cobweb_stepper.h"
 #include "window/picture_image.h"
+#include "window/stepped_cobweb.h"
 
 namespace cobweb {
 namespace {

@@ -354,6 +354,9 @@ TEST_F(OrbitDiagramWindowTest, ANewRequestSupersedesTheOneBeingComputed) {
 TEST_F(OrbitDiagramWindowTest, LongWorkShowsProgress) {
     open_diagram();
     diagram()->resize(240, diagram()->height());
+    // Rates where nearly every orbit is chaotic, so that no column ends early on a repetition
+    // and a million steps take longer than the moment before progress shows, on any machine.
+    diagram()->zoom_to({2.6, 3, 0, 4.0 / 3.0});
     ASSERT_TRUE(wait_for_diagram(*diagram()));
     bar("sb_startx")->setValue(30);
     steps()->setValue(1'000'000);
@@ -838,7 +841,7 @@ TEST_F(OrbitDiagramSaveTest, SavingAndCopyingWaitForTheFinishedDiagram) {
     steps()->setValue(400'000);
     ASSERT_TRUE(diagram()->computing());
     answer = in_folder("early.png");
-    for (const char* name : {"copy_diagram", "save_diagram", "save_table"}) {
+    for (const char* name : {"copy_picture", "save_picture", "save_table"}) {
         const auto* action = diagram()->findChild<QAction*>(QString::fromLatin1(name));
         ASSERT_NE(action, nullptr) << name;
         EXPECT_FALSE(action->isEnabled()) << name;
@@ -851,7 +854,7 @@ TEST_F(OrbitDiagramSaveTest, SavingAndCopyingWaitForTheFinishedDiagram) {
     EXPECT_FALSE(QFile::exists(answer));
     steps()->setValue(1500);
     ASSERT_TRUE(wait_for_diagram(*diagram()));
-    EXPECT_TRUE(diagram()->findChild<QAction*>(QStringLiteral("save_diagram"))->isEnabled());
+    EXPECT_TRUE(diagram()->findChild<QAction*>(QStringLiteral("save_picture"))->isEnabled());
     press_in_diagram(canvas(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(asked.size(), 1);
     EXPECT_TRUE(QFile::exists(answer));

@@ -31,10 +31,10 @@
 #include "output/png_file.h"
 #include "support/test_support.h"
 #include "text/number_text.h"
-#include "window/cobweb_stepper.h"
-#include "window/picture_image.h"
 #include "time_series_window/series_canvas.h"
 #include "time_series_window/time_series_window.h"
+#include "window/picture_image.h"
+#include "window/stepped_cobweb.h"
 #include "window/time_series_opener.h"
 
 namespace cobweb {

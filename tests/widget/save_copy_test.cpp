@@ -88,11 +88,11 @@ protected:
 };
 
 TEST_F(SaveCopyTest, PlotMenuOffersCopyAndSaveWithTheirKeys) {
-    EXPECT_EQ(
-        use_context_menu(pb(), {}),
-        (QStringList{"Copy Picture\tCtrl+Shift+C", "Save Picture As…\tCtrl+S",
-                     "Orbit Diagram…\tCtrl+D", "Time Series…\tCtrl+T", "----", "Iterate Curve", "----", "Step Cobweb\tF10",
-                     "Play Cobweb\tF5", "Play Speed", "----", "Help\tF1"}));
+    EXPECT_EQ(use_context_menu(pb(), {}),
+              (QStringList{"Copy Picture\tCtrl+Shift+C", "Save Picture As…\tCtrl+S",
+                           "Orbit Diagram…\tCtrl+D", "Time Series…\tCtrl+T", "----",
+                           "Iterate Curve", "----", "Step Cobweb\tF10", "Play Cobweb\tF5",
+                           "Play Speed", "----", "Help\tF1"}));
 }
 
 TEST_F(SaveCopyTest, HistoryMenuIsTheStandardMenuPlusSaveHistory) {

@@ -12,9 +12,9 @@
 
 #include "form_fixture.h"
 #include "menu_file_helpers.h"
-#include "window/cobweb_stepper.h"
 #include "window/picture_image.h"
 #include "window/plot_box.h"
+#include "window/stepped_cobweb.h"
 
 namespace cobweb {
 namespace {

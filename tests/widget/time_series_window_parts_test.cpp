@@ -74,11 +74,11 @@ TEST(StepZoom, BackReturnsThroughTheHistoryAndClearForgetsIt) {
     EXPECT_FALSE(zoom.zoom_to(std::nullopt)) << "all steps is already shown";
     EXPECT_TRUE(zoom.zoom_to(StepRange{10, 20}));
     EXPECT_TRUE(zoom.zoom_to(StepRange{12, 14}));
-    EXPECT_TRUE(zoom.back());
+    EXPECT_TRUE(zoom.go_back());
     EXPECT_EQ(zoom.current(), (StepRange{10, 20}));
     zoom.clear();
     EXPECT_EQ(zoom.current(), std::nullopt);
-    EXPECT_FALSE(zoom.back());
+    EXPECT_FALSE(zoom.go_back());
 }
 
 TEST(StepText, SeventeenSignificantDigitsNameTheDouble) {

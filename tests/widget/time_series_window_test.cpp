@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -15,6 +16,7 @@
 #include <QWheelEvent>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 #include "diagram_fixture.h"
 #include "menu_file_helpers.h"
@@ -360,7 +362,7 @@ TEST_F(TimeSeriesWindowTest, DiagramHandsOverTheColumnsExactRateUntilTheRateBarM
 TEST_F(TimeSeriesWindowTest, TakingOutWaitsForTheSeriesAndCancelKeepsThePictureBefore) {
     TimeSeriesWindow* window = open_series();
     const SeriesResult before = shown();
-    for (const char* name : {"copy_series", "save_series", "save_series_table"}) {
+    for (const char* name : {"copy_picture", "save_picture", "save_table"}) {
         EXPECT_TRUE(action(name)->isEnabled()) << name;
     }
     window->activateWindow();
@@ -370,7 +372,7 @@ TEST_F(TimeSeriesWindowTest, TakingOutWaitsForTheSeriesAndCancelKeepsThePictureB
     // The result comes through the event queue, which has not run yet.
     ASSERT_TRUE(window->computing());
     EXPECT_EQ(window->finished_result(), nullptr);
-    for (const char* name : {"copy_series", "save_series", "save_series_table"}) {
+    for (const char* name : {"copy_picture", "save_picture", "save_table"}) {
         EXPECT_FALSE(action(name)->isEnabled()) << name;
     }
     EXPECT_TRUE(action("cancel_computation")->isEnabled());
@@ -381,7 +383,7 @@ TEST_F(TimeSeriesWindowTest, TakingOutWaitsForTheSeriesAndCancelKeepsThePictureB
     EXPECT_EQ(window->finished_result()->series->values, before.series->values);
     EXPECT_EQ(steps()->value(), time_series_steps_default) << "the box shows the kept N";
     EXPECT_TRUE(window->text_line().contains(QStringLiteral("Stopped")));
-    for (const char* name : {"copy_series", "save_series", "save_series_table"}) {
+    for (const char* name : {"copy_picture", "save_picture", "save_table"}) {
         EXPECT_TRUE(action(name)->isEnabled()) << name;
     }
     // A copy is the shown picture's pixels.
@@ -423,6 +425,54 @@ TEST_F(TimeSeriesWindowTest, ScreenReadersHearWhatItShows) {
     EXPECT_EQ(steps()->accessibleName(), "Steps N");
     EXPECT_EQ(second_start()->accessibleName(), "Second start");
     EXPECT_EQ(part<QLabel>("text_line")->accessibleDescription(), window->text_line());
+}
+
+// Both windows' steps boxes: the same ladder of stops, the same number form and the same word
+// for a number below the least, each with its own bounds.
+TEST_F(TimeSeriesWindowTest, BothStepsBoxesGoTheSameWay) {
+    OrbitDiagramWindow* diagram_window = open_diagram();
+    TimeSeriesWindow* series_window = open_series();
+    const QLocale locale;
+    const struct {
+        const char* window;
+        QSpinBox* box;
+        std::function<QString()> text_line;
+        int default_steps;
+        int up;       // one Up from the default
+        int page_up;  // one Page Up from the default
+        int down;     // one Down from the default
+        QString too_few;
+        QString least;
+    } boxes[] = {
+        {"diagram", diagram_window->findChild<QSpinBox*>(QStringLiteral("steps")),
+         [=] { return diagram_window->text_line(); }, 1500, 10'000, 15'000, 100,
+         QStringLiteral("0"), locale.toString(1)},
+        {"time series", steps(), [=] { return series_window->text_line(); }, 100, 1000, 1000, 10,
+         QStringLiteral("5"), locale.toString(10)},
+    };
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.window);
+        ASSERT_NE(b.box, nullptr);
+        b.box->setValue(1'000'000);
+        EXPECT_EQ(b.box->text(), locale.toString(1'000'000)) << "the locale's group separators";
+        const struct {
+            Qt::Key key;
+            int to;
+        } presses[] = {{Qt::Key_Up, b.up}, {Qt::Key_PageUp, b.page_up}, {Qt::Key_Down, b.down}};
+        for (const auto& press : presses) {
+            b.box->setValue(b.default_steps);
+            QTest::keyClick(b.box, press.key);
+            EXPECT_EQ(b.box->value(), press.to) << "key " << press.key;
+        }
+        b.box->setValue(b.default_steps);
+        b.box->setFocus();
+        b.box->selectAll();
+        QTest::keyClicks(b.box, b.too_few);
+        QTest::keyClick(b.box, Qt::Key_Return);
+        EXPECT_EQ(b.box->value(), b.default_steps) << "the box keeps its last value";
+        EXPECT_TRUE(b.text_line().contains(QStringLiteral("at least ") + b.least))
+            << b.text_line().toStdString();
+    }
 }
 
 }  // namespace

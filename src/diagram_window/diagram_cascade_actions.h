@@ -8,21 +8,20 @@
 // is there the marks are simply not drawn yet.
 
 #include <QObject>
-#include <QPointer>
 #include <functional>
 #include <vector>
 
 #include "diagram_window/cascade_marks.h"
+#include "diagram_window/cascade_table_window.h"
 #include "orbit/diagram_range.h"
 #include "widgets/error_report.h"
 #include "widgets/file_chooser.h"
+#include "widgets/one_window.h"
 
 class QAction;
 class QWidget;
 
 namespace cobweb {
-
-class CascadeTableWindow;
 
 class DiagramCascadeActions : public QObject {
 public:
@@ -54,7 +53,7 @@ private:
     FileChooser choose_file_;
     QAction* doublings_ = nullptr;
     QAction* colours_ = nullptr;
-    QPointer<CascadeTableWindow> table_;
+    OneWindow<CascadeTableWindow> table_;  // a child of the diagram's window
     std::vector<PeriodOnset> onsets_;
     std::vector<PeriodOnset> no_onsets_;
     bool failure_told_ = false;

@@ -1,11 +1,10 @@
-#include "diagram_window/cascade_actions.h"
+#include "diagram_window/diagram_cascade_actions.h"
 
 #include <QAction>
 #include <QWidget>
 
 #include "diagram_window/cascade_cache.h"
 #include "diagram_window/cascade_table_window.h"
-#include "widgets/bring_to_front.h"
 #include "widgets/guarded_handler.h"
 #include "widgets/window_action.h"
 
@@ -60,8 +59,8 @@ const std::vector<PeriodOnset>& DiagramCascadeActions::onsets() const {
 
 void DiagramCascadeActions::set_file_chooser(FileChooser chooser) {
     choose_file_ = std::move(chooser);
-    if (table_) {
-        table_->set_file_chooser(choose_file_);
+    if (CascadeTableWindow* table = table_.window()) {
+        table->set_file_chooser(choose_file_);
     }
 }
 
@@ -74,15 +73,18 @@ void DiagramCascadeActions::show_doublings(bool shown) {
 }
 
 void DiagramCascadeActions::open_table() {
-    if (!table_) {
-        table_ = new CascadeTableWindow(handlers_.row_chosen, report_, &window_);
+    const bool opened = table_.window() != nullptr;
+    table_.open([this] {
+        auto* table = new CascadeTableWindow(handlers_.row_chosen, report_, &window_);
         if (choose_file_) {
-            table_->set_file_chooser(choose_file_);
+            table->set_file_chooser(choose_file_);
         }
+        return table;
+    });
+    if (!opened) {
         CascadeCache::instance().request();
         cascade_ready();
     }
-    bring_to_front(*table_);
 }
 
 void DiagramCascadeActions::cascade_ready() {
@@ -96,11 +98,11 @@ void DiagramCascadeActions::cascade_ready() {
         failure_told_ = true;  // once: the marks stay missing, the box need not come again
         report_(QStringLiteral("The period doublings cannot be marked: ") + cache.failure());
     }
-    if (table_) {
+    if (CascadeTableWindow* table = table_.window()) {
         if (cache.cascade() != nullptr) {
-            table_->show_cascade(*cache.cascade());
+            table->show_cascade(*cache.cascade());
         } else {
-            table_->show_failure(cache.failure());
+            table->show_failure(cache.failure());
         }
     }
     if (doublings_shown()) {

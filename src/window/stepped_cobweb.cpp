@@ -1,4 +1,4 @@
-#include "window/cobweb_stepper.h"
+#include "window/stepped_cobweb.h"
 
 #include <QAbstractButton>
 #include <QAction>

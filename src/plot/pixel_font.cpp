@@ -1,4 +1,4 @@
-#include "time_series/pixel_font.h"
+#include "plot/pixel_font.h"
 
 #include <algorithm>
 #include <array>

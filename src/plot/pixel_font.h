@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "time_series/palette_canvas.h"
+#include "plot/palette_canvas.h"
 
 namespace cobweb {
 

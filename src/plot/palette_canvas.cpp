@@ -1,26 +1,21 @@
-#include "time_series/palette_canvas.h"
+#include "plot/palette_canvas.h"
 
 #include <algorithm>
-#include <cstdlib>
+
+#include "plot/line_pixels.h"
 
 namespace cobweb {
 
-PaletteCanvas::PaletteCanvas(int width, int height, std::uint8_t background) {
-    image_.width = width;
-    image_.height = height;
-    image_.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
-                         background);
-}
+PaletteCanvas::PaletteCanvas(int width, int height, std::uint8_t background)
+    : image_(filled_palette_image(width, height, background)) {}
 
 std::uint8_t PaletteCanvas::pixel(int x, int y) const {
-    return image_.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image_.width) +
-                         static_cast<std::size_t>(x)];
+    return image_.pixels[image_.index(x, y)];
 }
 
 void PaletteCanvas::set(int x, int y, std::uint8_t colour) {
     if (x >= 0 && y >= 0 && x < image_.width && y < image_.height) {
-        image_.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image_.width) +
-                      static_cast<std::size_t>(x)] = colour;
+        image_.pixels[image_.index(x, y)] = colour;
     }
 }
 
@@ -42,33 +37,13 @@ void PaletteCanvas::column_span(int x, int y0, int y1, std::uint8_t colour) {
     const int first = std::max(std::min(y0, y1), 0);
     const int last = std::min(std::max(y0, y1), image_.height - 1);
     for (int y = first; y <= last; ++y) {
-        image_.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image_.width) +
-                      static_cast<std::size_t>(x)] = colour;
+        image_.pixels[image_.index(x, y)] = colour;
     }
 }
 
 void PaletteCanvas::line(int x0, int y0, int x1, int y1, std::uint8_t colour) {
-    const int dx = std::abs(x1 - x0);
-    const int dy = std::abs(y1 - y0);
-    const int step_x = x1 >= x0 ? 1 : -1;
-    const int step_y = y1 >= y0 ? 1 : -1;
-    const bool x_major = dx >= dy;
-    const int steps = x_major ? dx : dy;
-    const int rise = x_major ? dy : dx;
-    // The minor coordinate moves when the ideal line has passed the midpoint between two
-    // pixels: error counts 2 * rise per step against 2 * steps.
-    int error = -steps;
-    int x = x0;
-    int y = y0;
-    for (int step = 0; step <= steps; ++step) {
-        set(x, y, colour);
-        error += 2 * rise;
-        if (error > 0) {
-            (x_major ? y : x) += x_major ? step_y : step_x;
-            error -= 2 * steps;
-        }
-        (x_major ? x : y) += x_major ? step_x : step_y;
-    }
+    const LineRun run = line_run(image_.width, image_.height, x0, y0, x1, y1, LineEnd::included);
+    draw_line_run(image_.pixels.data(), run, colour);
 }
 
 void PaletteCanvas::frame(const PixelRect& rect, std::uint8_t colour) {

@@ -1,5 +1,6 @@
 #pragma once
-// Which image row a value of the orbit diagram falls in.
+// Which image row a value falls in, exactly: the orbit diagram's rows, and the time series'
+// value axis and histogram.
 //
 // Row band k (counted from the bottom, 0 .. height-1) holds the values v with
 //     x_low + (x_high - x_low) * k / height <= v < x_low + (x_high - x_low) * (k + 1) / height,
@@ -10,10 +11,10 @@
 
 namespace cobweb {
 
-class DiagramRows {
+class RowBands {
 public:
     // Throws std::invalid_argument unless 0 <= x_low < x_high are finite and height >= 1.
-    DiagramRows(double x_low, double x_high, int height);
+    RowBands(double x_low, double x_high, int height);
 
     int height() const { return static_cast<int>(boundaries_.size()) - 1; }
 
@@ -35,7 +36,7 @@ private:
     double bands_per_unit_ = 0;
 };
 
-// DiagramRows(x_low, x_high, height).resolvable(), for callers that ask before drawing.
+// RowBands(x_low, x_high, height).resolvable(), for callers that ask before drawing.
 bool rows_resolvable(double x_low, double x_high, int height);
 
 }  // namespace cobweb

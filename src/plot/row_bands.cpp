@@ -1,4 +1,4 @@
-#include "orbit/diagram_rows.h"
+#include "plot/row_bands.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 
 namespace cobweb {
 
-DiagramRows::DiagramRows(double x_low, double x_high, int height) {
+RowBands::RowBands(double x_low, double x_high, int height) {
     if (!(std::isfinite(x_low) && std::isfinite(x_high) && 0 <= x_low && x_low < x_high)) {
         throw std::invalid_argument("the x range must be finite with 0 <= low < high");
     }
@@ -23,7 +23,7 @@ DiagramRows::DiagramRows(double x_low, double x_high, int height) {
     bands_per_unit_ = height / (boundaries_.back() - boundaries_.front());
 }
 
-int DiagramRows::row_of(double value) const {
+int RowBands::row_of(double value) const {
     if (!(boundaries_.front() <= value && value <= boundaries_.back())) {
         return -1;
     }
@@ -49,13 +49,13 @@ int DiagramRows::row_of(double value) const {
     return top_band - band;
 }
 
-bool DiagramRows::resolvable() const {
+bool RowBands::resolvable() const {
     return std::adjacent_find(boundaries_.begin(), boundaries_.end(),
                               [](double a, double b) { return !(a < b); }) == boundaries_.end();
 }
 
 bool rows_resolvable(double x_low, double x_high, int height) {
-    return DiagramRows(x_low, x_high, height).resolvable();
+    return RowBands(x_low, x_high, height).resolvable();
 }
 
 }  // namespace cobweb

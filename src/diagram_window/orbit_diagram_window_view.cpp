@@ -12,17 +12,17 @@
 #include <optional>
 #include <string>
 
-#include "diagram_window/cascade_actions.h"
 #include "diagram_window/cascade_marks.h"
 #include "diagram_window/column_text.h"
 #include "diagram_window/diagram_canvas.h"
-#include "diagram_window/diagram_save_actions.h"
-#include "diagram_window/diagram_text_line.h"
+#include "diagram_window/diagram_cascade_actions.h"
+#include "diagram_window/diagram_files.h"
 #include "diagram_window/diagram_zoom.h"
 #include "diagram_window/lyapunov_strip.h"
 #include "diagram_window/period_legend.h"
 #include "model/plot_state.h"
 #include "orbit/period_colours.h"
+#include "widgets/text_line.h"
 #include "widgets/work_progress.h"
 
 namespace cobweb {
@@ -122,7 +122,7 @@ void OrbitDiagramWindow::cancel_computation() {
         last_job_.reset();
     }
     show_picture();
-    show_notice(QStringLiteral("Stopped: the picture shown before stays."));
+    show_notice(stopped_notice());
 }
 
 void OrbitDiagramWindow::update_tint() {

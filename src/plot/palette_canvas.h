@@ -1,10 +1,11 @@
 #pragma once
-// A picture of a few colours, one byte a pixel (the colour's number), drawn with integer
-// lines and fills: the time series is held and written this way, as the orbit diagram is.
+// Drawing on a palette picture with integer lines and fills: the time series is drawn this
+// way, its lines by the same rule as the window's picture (plot/line_pixels.h).
 
 #include <cstdint>
 #include <utility>
-#include <vector>
+
+#include "plot/palette_image.h"
 
 namespace cobweb {
 
@@ -20,12 +21,6 @@ struct PixelRect {
     friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
-struct PaletteImage {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> pixels;  // row-major from the top row, each a colour's number
-};
-
 class PaletteCanvas {
 public:
     PaletteCanvas(int width, int height, std::uint8_t background);
@@ -39,9 +34,8 @@ public:
     void fill(const PixelRect& rect, std::uint8_t colour);
     // The pixels of one column from row y0 to row y1, both included, in either order.
     void column_span(int x, int y0, int y1, std::uint8_t colour);
-    // The midpoint line from (x0, y0) to (x1, y1), both ends included; a tie in the minor
-    // direction stays on the start's side. Example: (0, 0) to (2, 1) sets (0, 0), (1, 0),
-    // (2, 1).
+    // The line from (x0, y0) to (x1, y1) as plot/line_pixels.h walks it, both ends included.
+    // Example: (0, 0) to (2, 1) sets (0, 0), (1, 0), (2, 1).
     void line(int x0, int y0, int x1, int y1, std::uint8_t colour);
     // The one-pixel outline just outside `rect`.
     void frame(const PixelRect& rect, std::uint8_t colour);
