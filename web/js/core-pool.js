@@ -58,7 +58,12 @@ class PoolWorker {
         });
     }
 
+    // An ended worker answers nothing: a job cancelled while its workers were starting gets
+    // its answer at once instead of waiting for ever.
     ask(kind, args) {
+        if (this.ended) {
+            return Promise.resolve({ cancelled: true });
+        }
         const id = this.nextId++;
         return new Promise((resolve) => {
             this.waiting.set(id, resolve);
@@ -67,6 +72,7 @@ class PoolWorker {
     }
 
     end() {
+        this.ended = true;
         this.worker.end();
         for (const answer of this.waiting.values()) {
             answer({ cancelled: true });
