@@ -30,6 +30,8 @@ EMSCRIPTEN_BINDINGS(cobweb_core) {
     emscripten::function("readSettings", &read_settings);
     emscripten::function("diagramBand", &diagram_band);
     emscripten::function("diagramPalette", &diagram_palette_rgba);
+    emscripten::function("periodPalette", &period_palette_rgba);
+    emscripten::function("periodLegend", &period_legend);
     emscripten::function("diagramTableHeader", &diagram_table_header);
     emscripten::function("timeSeries", &time_series);
     emscripten::function("cascade", &cascade);

@@ -171,6 +171,44 @@ async function cancelKeepsThePicture({browser, origin, failures}) {
     await page.close();
 }
 
+// Colour by Period changes only the drawn pixels of repeating columns, each to its period's
+// colour from the legend; switched off, the picture is the command line's again.
+async function colourByPeriod({browser, origin, failures}) {
+    const page = await openPage(browser, origin, small);
+    const grey = await canvasPixels(page, 'orbit-diagram');
+    await page.click('#colour-by-period');
+    const coloured = await canvasPixels(page, 'orbit-diagram');
+    const legend = await page.$$eval(
+        '#orbit-legend li',
+        (items) => items.map(
+            (item) =>
+                [item.textContent.trim(),
+                 getComputedStyle(item.querySelector('.swatch')).backgroundColor,
+    ]));
+    failures.equal(
+        legend.map(([text]) => text).join(' '), '1 2 4 8 16 3 6 other', 'the legend\'s periods');
+    const colours = new Set(legend.map(([, css]) => css.match(/\d+/g).slice(0, 3).join(',')));
+    let changed = 0;
+    let foreign = null;
+    for (let i = 0; i < grey.pixels.length; i += 4) {
+        const before = grey.pixels.slice(i, i + 3).join(',');
+        const after = coloured.pixels.slice(i, i + 3).join(',');
+        if (before !== after) {
+            changed += 1;
+            if (!colours.has(after) && foreign === null) {
+                foreign = `pixel ${i / 4}: ${after}`;
+            }
+        }
+    }
+    failures.check(changed > 0, `some columns repeat and take a colour (${changed} pixels)`);
+    failures.check(foreign === null, `every changed pixel has a legend's colour (${foreign})`);
+    await page.click('#colour-by-period');
+    failures.check(
+        await page.$eval('#orbit-legend', (legend) => legend.hidden), 'switched off: no legend');
+    await showsTheCommandLine(page, failures, 'switched off');
+    await page.close();
+}
+
 // Copy Link puts the address of what is shown on the clipboard.
 async function copyLink({browser, origin, failures}) {
     const context = browser.defaultBrowserContext();
@@ -195,6 +233,7 @@ export const diagramGroups = [
     ['the diagram\'s pinch on touch', pinch],
     ['a cascade row zooms the diagram', cascadeRowZooms],
     ['progress, and Esc keeps the picture', cancelKeepsThePicture],
+    ['Colour by Period', colourByPeriod],
     ['Copy Link', copyLink],
 ].map(([name, run]) => [name, (context) => run({
                                   ...context,

@@ -81,17 +81,21 @@ function diagramHere(request) {
     if (band.error) {
         return {error: band.error, errorBox: band.errorBox};
     }
-    const palette = core().diagramPalette();
-    const pixels = new Uint8ClampedArray(band.count * band.height * 4);
-    band.pixels.forEach(
-        (entry, index) => pixels.set(palette.subarray(entry * 4, entry * 4 + 4), index * 4));
     const header = core().diagramTableHeader();
     const table = (header.endsWith('\n') ? header : header + '\n') + band.rows.join('');
     return {
         error: '',
-        picture: {width: band.count, height: band.height, pixels},
+        picture: shownThrough(band, band.pixels, core().diagramPalette()),
+        periodPicture: shownThrough(band, band.periodPixels, core().periodPalette()),
         csv: new TextEncoder().encode(table),
     };
+}
+
+function shownThrough(band, numbers, palette) {
+    const pixels = new Uint8ClampedArray(band.count * band.height * 4);
+    numbers.forEach(
+        (entry, index) => pixels.set(palette.subarray(entry * 4, entry * 4 + 4), index * 4));
+    return {width: band.count, height: band.height, pixels};
 }
 
 // The file name the desktop suggests for `kind`, where the core says it; a plain one otherwise.

@@ -39,6 +39,8 @@ function wrap(module) {
             request.rateLow, request.rateHigh, request.start, request.steps, request.columns,
             request.height, first, count),
         diagramPalette: () => module.diagramPalette(),
+        periodPalette: () => module.periodPalette(),
+        periodLegend: () => module.periodLegend(),
         diagramTableHeader: () => module.diagramTableHeader(),
         timeSeries: (request) => module.timeSeries(
             request.rate, request.start, request.steps, request.offset, request.width,

@@ -32,6 +32,8 @@ export class OrbitView {
         this.canvas.addEventListener('keydown', (event) => this.key(event));
         document.getElementById('orbit-png').addEventListener('click', () => this.savePicture());
         document.getElementById('orbit-csv').addEventListener('click', () => this.saveTable());
+        this.byPeriod = document.getElementById('colour-by-period');
+        this.byPeriod.addEventListener('change', () => this.showColours());
         new PictureGestures(this.canvas, {
             columnsChosen: (left, right) => this.zoomToColumns(left, right),
             scaled: (notches, factor, fraction) => this.zoomBy(notches, factor, fraction),
@@ -73,8 +75,7 @@ export class OrbitView {
         this.shownSettings = settings;
         this.shownOptions = options;
         fillForm(this.form, options);
-        showPicture(this.canvas, result.picture);
-        this.showLegend(result.legend ?? []);
+        this.showColours();
         this.moveColumn(Math.floor(result.picture.width / 2) - this.column);
         this.onDrawn();
         return true;
@@ -158,10 +159,18 @@ export class OrbitView {
         }
     }
 
-    showLegend(entries) {
+    // Grey as the command line draws it, or by period with the legend, as the desktop's
+    // Colour by Period shows it.
+    showColours() {
+        if (this.result === null) {
+            return;
+        }
+        const byPeriod = this.byPeriod.checked;
+        showPicture(this.canvas, byPeriod ? this.result.periodPicture : this.result.picture);
         const legend = document.getElementById('orbit-legend');
+        legend.hidden = !byPeriod;
         legend.replaceChildren(
-            ...entries.map(({text, color}) => {
+            ...core().periodLegend().map(({text, color}) => {
                 const item = document.createElement('li');
                 const swatch = document.createElement('span');
                 swatch.className = 'swatch';
