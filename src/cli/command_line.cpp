@@ -109,7 +109,11 @@ int plot_into_files(const PlotRequest& request) {
     const PlotRun run = run_plot(request.rate_position, request.start_position,
                                  system_number_format(), request.iterations);
     const QByteArray picture =
-        request.picture_path.isEmpty() ? QByteArray() : png_bytes(run.picture);
+        request.picture_path.isEmpty()
+            ? QByteArray()
+            : png_bytes(run.picture,
+                        cobweb_picture_texts(request.rate_position, request.start_position,
+                                             request.iterations));
     if (std::optional<QString> error = outputs.write(picture, history_text(history_lines(run)))) {
         print_error(*error);
         return 2;
@@ -134,8 +138,15 @@ int orbit_diagram_into_files(const OrbitDiagramRequest& request) {
     if (!run) {
         return stopped_run(interrupt);
     }
+    const DiagramRequest& diagram = request.diagram;
     const QByteArray picture = png_bytes(run->picture.width, run->picture.height,
-                                         run->picture.pixels.data(), diagram_palette());
+                                         run->picture.pixels.data(), diagram_palette(),
+                                         diagram_picture_texts({.rate_low = diagram.rate_low,
+                                                                .rate_high = diagram.rate_high,
+                                                                .start = diagram.start,
+                                                                .steps = diagram.steps,
+                                                                .width = run->picture.width,
+                                                                .height = run->picture.height}));
     if (std::optional<QString> error =
             outputs.write(picture, QByteArray::fromStdString(run->table))) {
         print_error(*error);
@@ -185,8 +196,9 @@ int time_series_into_files(const TimeSeriesCommand& command) {
     }
     const TimeSeriesPicture picture = render_time_series(*series, all_steps(*series), command.width,
                                                          command.height, system_number_format());
-    const QByteArray png = png_bytes(picture.image.width, picture.image.height,
-                                     picture.image.pixels.data(), time_series_palette());
+    const QByteArray png =
+        png_bytes(picture.image.width, picture.image.height, picture.image.pixels.data(),
+                  time_series_palette(), series_picture_texts(*series, picture));
     const QByteArray table = command.table_path.isEmpty()
                                  ? QByteArray()
                                  : QByteArray::fromStdString(time_series_table(*series));

@@ -5,12 +5,21 @@
 #include <optional>
 
 #include "text/axis_ticks.h"
+#include "widgets/canvas_input.h"
 
 namespace cobweb {
 namespace {
 
-// Room kept between a value label and the canvas's left edge.
+// Room kept between a value label and its tick.
 constexpr int label_edge_gap = 3;
+// Room kept between the focus frame and the axis title.
+constexpr int title_edge_gap = 3;
+
+// The canvas's columns left of the value labels: the focus frame, the title and the gap after it.
+int title_column_width(const QFontMetrics& metrics) {
+    return focus_frame_width + title_edge_gap +
+           metrics.horizontalAdvance(QString::fromLatin1(value_axis_title)) + axis_label_gap;
+}
 
 // Where along a stretch of `length` pixels the fraction falls.
 int along(double fraction, int length) {
@@ -65,6 +74,12 @@ std::vector<AxisLabel> rate_axis_labels(const DiagramRange& range, const QRect& 
     return {};
 }
 
+QRect value_axis_title_rect(const QRect& area, const QFontMetrics& metrics) {
+    return QRect(focus_frame_width + title_edge_gap, area.top(),
+                 metrics.horizontalAdvance(QString::fromLatin1(value_axis_title)),
+                 metrics.height());
+}
+
 std::vector<AxisLabel> value_axis_labels(const DiagramRange& range, const QRect& area,
                                          const QFontMetrics& metrics, const NumberFormat& format) {
     std::vector<AxisLabel> labels;
@@ -85,8 +100,8 @@ int value_axis_margin(const DiagramRange& range, int rows, const QFontMetrics& m
     for (const AxisTick& tick : value_ticks(range, rows, metrics, format)) {
         widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(tick.label)));
     }
-    return std::max(minimum,
-                    widest + 2 * label_edge_gap + axis_tick_length + 1 + picture_frame_gap);
+    return std::max(minimum, title_column_width(metrics) + widest + label_edge_gap +
+                                 axis_tick_length + 1 + picture_frame_gap);
 }
 
 }  // namespace cobweb

@@ -32,13 +32,20 @@ std::vector<AxisLabel> rate_axis_labels(const DiagramRange& range, const QRect& 
                                         int canvas_width, const QFontMetrics& metrics,
                                         const NumberFormat& format);
 
+inline constexpr char value_axis_title[] = "x";
+
+// Where the value axis's title stands: in a column of its own at the canvas's left edge,
+// clear of the keyboard focus frame, level with the picture's top. The labels keep right of
+// that column, so however long deep zoom makes them they never reach the title.
+QRect value_axis_title_rect(const QRect& area, const QFontMetrics& metrics);
+
 // The value axis left of `area`: a tick per two lines of text at most, each label right-aligned
 // to its tick.
 std::vector<AxisLabel> value_axis_labels(const DiagramRange& range, const QRect& area,
                                          const QFontMetrics& metrics, const NumberFormat& format);
 
-// The room left of a picture `rows` high that its value labels need: the widest label, the
-// tick and the gaps, at least `minimum`.
+// The room left of a picture `rows` high that its title and value labels need: the title's
+// column, the widest label, the tick and the gaps, at least `minimum`.
 int value_axis_margin(const DiagramRange& range, int rows, const QFontMetrics& metrics,
                       const NumberFormat& format, int minimum);
 

@@ -36,6 +36,28 @@ struct DoublingMark {
 std::vector<DoublingMark> doubling_marks(const std::vector<PeriodOnset>& onsets,
                                          const DiagramRange& range, int columns);
 
+// A doubling mark's label: the mark's index and the label's columns, right of its line.
+struct DoublingLabel {
+    std::size_t mark;
+    int left, right;  // the first and last column the label covers
+
+    friend bool operator==(const DoublingLabel&, const DoublingLabel&) = default;
+};
+
+// Room between a line and its label, and kept free of any other line on both sides of a label.
+inline constexpr int doubling_label_offset = 2;
+inline constexpr int doubling_label_clearance = 3;
+
+// The labels that stand for `marks` (in column order, `widths[i]` the width of mark i's label)
+// in a picture `columns` wide: each starts doubling_label_offset right of its line, inside the
+// picture, and stands only when no other line comes within doubling_label_clearance of it, so a
+// label is always next to its own line and never read as another's. Where the lines crowd, as
+// at the cascade's end, their labels are left out and the lines stay.
+// Example: lines at columns 100, 140 and 142 with labels 10 wide: 100's label stands at
+// 102 .. 111; 140's and 142's touch each other's line and stand neither.
+std::vector<DoublingLabel> doubling_labels(const std::vector<DoublingMark>& marks,
+                                           const std::vector<int>& widths, int columns);
+
 // The range that shows row `index` of the cascade with its neighbours: the row's rate plus
 // and minus its reach (cascade/row_reach.h), as range_around_rate makes it. Throws
 // std::out_of_range for an index past the rows. Example: w_2 = sqrt(6) = 2.4494897... at depth 12,

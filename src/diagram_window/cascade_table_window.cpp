@@ -5,9 +5,11 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <set>
 
 #include "cascade/cascade_table.h"
@@ -24,6 +26,27 @@ namespace {
 // The cells of one row: the CSV row's fields, so the table shows what the file holds.
 QStringList row_cells(const CascadeRow& row) {
     return QString::fromStdString(cascade_table_row(row)).trimmed().split(QLatin1Char(','));
+}
+
+constexpr int delta_column = 4;
+constexpr int alpha_column = 5;
+
+// Why a row has no delta and alpha, for the tool tip and a screen reader of its empty cells:
+// both are measured on the superstable rates, each from the two before it.
+QString missing_ratio_reason(const CascadeRow& row) {
+    if (row.kind == CascadeRowKind::superstable) {
+        return QStringLiteral("None: it needs the two superstable rates before this one");
+    }
+    return QStringLiteral("None: it is measured on the superstable rates only");
+}
+
+QTableWidgetItem* cell(const CascadeRow& row, int column, const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    if (text.isEmpty() && (column == delta_column || column == alpha_column)) {
+        item->setToolTip(missing_ratio_reason(row));
+        item->setData(Qt::AccessibleTextRole, missing_ratio_reason(row));
+    }
+    return item;
 }
 
 }  // namespace
@@ -43,6 +66,14 @@ CascadeTableWindow::CascadeTableWindow(RowChooser choose_row, ErrorReporter repo
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setContextMenuPolicy(Qt::ActionsContextMenu);
     table_->verticalHeader()->setVisible(false);
+    table_->horizontalHeaderItem(delta_column)
+        ->setToolTip(QStringLiteral("δ_k = (s_(k−1) − s_(k−2)) / (s_k − s_(k−1)), from the "
+                                    "superstable rates s_k: blank where two earlier ones are "
+                                    "missing"));
+    table_->horizontalHeaderItem(alpha_column)
+        ->setToolTip(QStringLiteral("α_k = −d_(k−1) / d_k, d_k = f^(2^(k−1))(x_c) − x_c at s_k, "
+                                    "x_c where the map is highest: blank where two earlier "
+                                    "superstable rates are missing"));
     table_->setToolTip(
         QStringLiteral("Double-click a row, or press Enter, to zoom the diagram to its rate"));
     note_ = new QLabel(QStringLiteral("Computing the cascade…"), this);
@@ -88,16 +119,36 @@ void CascadeTableWindow::show_cascade(const Cascade& cascade) {
     cascade_ = cascade;
     table_->setRowCount(static_cast<int>(cascade.rows.size()));
     for (int row = 0; row < table_->rowCount(); ++row) {
-        const QStringList cells = row_cells(cascade.rows[static_cast<std::size_t>(row)]);
+        const CascadeRow& cascade_row = cascade.rows[static_cast<std::size_t>(row)];
+        const QStringList cells = row_cells(cascade_row);
         for (int column = 0; column < table_->columnCount(); ++column) {
-            table_->setItem(row, column, new QTableWidgetItem(cells.value(column)));
+            table_->setItem(row, column, cell(cascade_row, column, cells.value(column)));
         }
     }
     table_->resizeColumnsToContents();
-    note_->setText(cascade.stop_reason.empty()
-                       ? QStringLiteral("Logistic r = 1 + w. Rates and ratios as the shortest "
-                                        "text that reads back as the same double.")
-                       : QString::fromStdString(cascade.stop_reason));
+    fit_to_columns();
+    note_->setText(
+        cascade.stop_reason.empty()
+            ? QStringLiteral("δ and α need the two superstable rates before "
+                             "their own, so they start at k = 2; the doubling and "
+                             "window rows have none. Logistic r = 1 + w. Rates and ratios as the "
+                             "shortest text that reads back as the same double.")
+            : QString::fromStdString(cascade.stop_reason));
+}
+
+void CascadeTableWindow::fit_to_columns() {
+    // Wide enough for every column beside the vertical scroll bar, so that the table never
+    // scrolls sideways: scrolled, Ctrl+End would leave the kind column cut at its left.
+    int width = 2 * table_->frameWidth() + table_->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < table_->columnCount(); ++column) {
+        width += table_->columnWidth(column);
+    }
+    table_->setMinimumWidth(width);
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (layout() != nullptr) {
+        layout()->activate();
+    }
+    resize(std::max(this->width(), minimumSizeHint().width()), height());
 }
 
 void CascadeTableWindow::show_failure(const QString& message) {

@@ -41,6 +41,7 @@ private:
     void build_actions();
     void copy_rows();
     void choose_current_row();
+    void fit_to_columns();
 
     RowChooser choose_row_;
     ErrorReporter report_;

@@ -1,5 +1,6 @@
 #include "diagram_window/column_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "orbit/orbit_description.h"
@@ -34,20 +35,83 @@ std::string values_text(const Orbit& orbit, const NumberFormat& format) {
     return text;
 }
 
+// The steps whose values the exponent is the mean over: a cycle's steps j .. m-1, or the last
+// floor(N/2) of N steps when nothing repeats.
+std::string exponent_steps_text(const Orbit& orbit, std::int64_t steps) {
+    const bool cycle = orbit.kind == OrbitKind::cycle;
+    const std::int64_t last = cycle ? orbit.repeat_step - 1 : steps;
+    const std::int64_t first = cycle ? orbit.repeat_step - orbit.period : steps - steps / 2 + 1;
+    if (first == last) {
+        return " over step " + std::to_string(last);
+    }
+    return " over steps " + std::to_string(first) + " to " + std::to_string(last);
+}
+
+bool all_digits(const std::string& text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 }  // namespace
 
-std::string column_text(const Orbit& orbit, std::int64_t steps, const NumberFormat& format) {
-    std::string text =
-        "w = " + round_trip_text(orbit.w, format) + ": " + describe_orbit(orbit, steps, format);
+std::string telling_rate_text(double w, std::span<const double> neighbours,
+                              const NumberFormat& format) {
+    // Digits of a double below 10 past the 17th decimal tell no two doubles apart any more.
+    for (int decimals = 0; decimals <= 17; ++decimals) {
+        const std::string text = fixed_text(w, 18, decimals, format);
+        const bool apart = std::none_of(neighbours.begin(), neighbours.end(), [&](double other) {
+            return fixed_text(other, 18, decimals, format) == text;
+        });
+        if (apart) {
+            return text;
+        }
+    }
+    return round_trip_text(w, format);
+}
+
+std::string textbook_rate_text(const std::string& w_text, const NumberFormat& format) {
+    const std::size_t separator = w_text.find(format.decimal_separator);
+    std::string whole = w_text.substr(0, separator);
+    const std::string fraction =
+        separator == std::string::npos ? std::string() : w_text.substr(separator);
+    if (!all_digits(whole) ||
+        (!fraction.empty() && !all_digits(fraction.substr(format.decimal_separator.size())))) {
+        return {};
+    }
+    // Adding one to the whole part: carry through the nines, a new leading 1 after them.
+    std::size_t digit = whole.size();
+    while (digit > 0 && whole[digit - 1] == '9') {
+        whole[--digit] = '0';
+    }
+    if (digit == 0) {
+        whole.insert(whole.begin(), '1');
+    } else {
+        ++whole[digit - 1];
+    }
+    return whole + fraction;
+}
+
+std::string column_text(const Orbit& orbit, const std::string& rate_shown, std::int64_t steps,
+                        const NumberFormat& format) {
+    std::string text = "w = " + rate_shown;
+    if (const std::string r = textbook_rate_text(rate_shown, format); !r.empty()) {
+        text += " (r = " + r + ")";
+    }
+    text += ": " + describe_orbit(orbit, steps, format);
     if (!orbit.shows_values) {
         return text;
     }
-    text += "; Lyapunov exponent " + exponent_text(orbit.lyapunov, format);
+    text += "; Lyapunov exponent " + exponent_text(orbit.lyapunov, format) +
+            exponent_steps_text(orbit, steps);
     if (orbit.kind == OrbitKind::cycle && orbit.period <= listed_cycle_period &&
         !orbit.values.empty()) {
         text += "; values " + values_text(orbit, format);
     }
     return text;
+}
+
+std::string column_text(const Orbit& orbit, std::int64_t steps, const NumberFormat& format) {
+    return column_text(orbit, round_trip_text(orbit.w, format), steps, format);
 }
 
 std::string flat_start_note(double x0, const NumberFormat& format) {

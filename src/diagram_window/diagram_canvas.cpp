@@ -94,6 +94,10 @@ std::vector<AxisLabel> DiagramCanvas::rate_labels() const {
     return rate_axis_labels(range_, picture_area(), width(), fontMetrics(), number_format_);
 }
 
+QRect DiagramCanvas::value_title_rect() const {
+    return value_axis_title_rect(picture_area(), fontMetrics());
+}
+
 std::vector<AxisLabel> DiagramCanvas::value_labels() const {
     return value_axis_labels(range_, picture_area(), fontMetrics(), number_format_);
 }
@@ -138,8 +142,8 @@ void DiagramCanvas::paint_axes(QPainter& painter, const QRect& area) const {
     painter.drawText(QRect(area.left(), below + axis_tick_length + metrics.height(), area.width(),
                            metrics.height()),
                      Qt::AlignHCenter, QStringLiteral("w"));
-    painter.drawText(QRect(focus_frame_width, area.top(), 12, metrics.height()), Qt::AlignLeft,
-                     QStringLiteral("x"));
+    painter.drawText(value_axis_title_rect(area, metrics), Qt::AlignLeft,
+                     QString::fromLatin1(value_axis_title));
 }
 
 void DiagramCanvas::paint_marks(QPainter& painter, const QRect& area) const {
@@ -163,27 +167,34 @@ void DiagramCanvas::paint_marks(QPainter& painter, const QRect& area) const {
 }
 
 void DiagramCanvas::paint_doubling_marks(QPainter& painter, const QRect& area) const {
-    const QFontMetrics metrics = painter.fontMetrics();
     const int bottom = area.top() + image_->height - 1;
-    int free_from = area.left();  // where the next period's label may start without overlapping
-    for (const DoublingMark& mark : doubling_marks()) {
+    const std::vector<DoublingMark> marks = doubling_marks();
+    for (const DoublingMark& mark : marks) {
         const int x = area.left() + mark.column;
         // Dashed, so the columns under the line still show.
         painter.setPen(QPen(QColor::fromRgb(doubling_mark_colour), 1, Qt::DashLine));
         painter.drawLine(x, area.top(), x, bottom);
-        // The rates crowd towards the cascade's end: a label that would cover the last one is
-        // left out, the line stays.
-        const QString period = QString::number(mark.period);
-        const QRect label(x + 2, area.top() + 1, metrics.horizontalAdvance(period) + 2,
-                          metrics.height());
-        if (label.left() < free_from || label.right() > area.right()) {
-            continue;
-        }
-        painter.fillRect(label, QColor(255, 255, 255, 220));
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(label, Qt::AlignCenter, period);
-        free_from = label.right() + 3;
     }
+    const QFontMetrics metrics = painter.fontMetrics();
+    painter.setPen(palette().color(QPalette::WindowText));
+    for (const DoublingLabel& label : doubling_label_places()) {
+        const QRect rect(area.left() + label.left, area.top() + 1, label.right - label.left + 1,
+                         metrics.height());
+        painter.fillRect(rect, QColor(255, 255, 255, 220));
+        painter.drawText(rect, Qt::AlignCenter, QString::number(marks[label.mark].period));
+    }
+}
+
+std::vector<DoublingLabel> DiagramCanvas::doubling_label_places() const {
+    if (image_ == nullptr) {
+        return {};
+    }
+    const std::vector<DoublingMark> marks = doubling_marks();
+    std::vector<int> widths;
+    for (const DoublingMark& mark : marks) {
+        widths.push_back(fontMetrics().horizontalAdvance(QString::number(mark.period)) + 2);
+    }
+    return doubling_labels(marks, widths, image_->width);
 }
 
 int DiagramCanvas::column_at(const QPoint& point) const {
@@ -329,7 +340,10 @@ bool DiagramCanvas::event(QEvent* event) {
 }
 
 void DiagramCanvas::contextMenuEvent(QContextMenuEvent* event) {
+    // Opened by the keys, the menu is about the keyboard cursor's column, not the pointer's.
+    menu_column_ = event->reason() == QContextMenuEvent::Mouse ? column_at(event->pos()) : -1;
     show_action_menu(*this, event->globalPos());
+    menu_column_ = -1;
 }
 
 void DiagramCanvas::resizeEvent(QResizeEvent* event) {

@@ -71,11 +71,18 @@ public:
     QRect picture_area() const;
     // The picture's column under the pointer, or -1.
     int column_under_pointer() const;
+    // While the menu opened by the pointer is shown: the column it was opened over, or -1.
+    // The pointer leaves the canvas for the menu, yet its entries are about that column.
+    int menu_column() const { return menu_column_; }
     // The labels as they are written, for whoever checks the layout.
     std::vector<AxisLabel> rate_labels() const;
     std::vector<AxisLabel> value_labels() const;
+    // Where the value axis's title "x" is written.
+    QRect value_title_rect() const;
     // The marked onsets' columns in the shown picture; none without a picture.
     std::vector<DoublingMark> doubling_marks() const;
+    // The labels that stand beside those marks, in picture columns.
+    std::vector<DoublingLabel> doubling_label_places() const;
     QSize sizeHint() const override;
     // The least canvas that keeps a readable picture beside the labels the range needs.
     QSize minimumSizeHint() const override;
@@ -112,6 +119,7 @@ private:
     std::optional<QPoint> press_;
     QPoint drag_end_;
     bool dragging_ = false;
+    int menu_column_ = -1;
     WheelNotches wheel_;
 };
 

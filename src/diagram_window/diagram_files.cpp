@@ -28,6 +28,19 @@ QString file_name(const DiagramResult& result, const std::string& extension) {
 
 }  // namespace
 
+DiagramPictureSettings picture_settings(const DiagramResult& result, const DiagramImage& picture) {
+    const DiagramJob& job = result.job;
+    return {.rate_low = job.range.rate_low,
+            .rate_high = job.range.rate_high,
+            .x_low = job.range.x_low,
+            .x_high = job.range.x_high,
+            .start = job.start,
+            .steps = job.steps,
+            .width = picture.width,
+            .height = picture.height,
+            .coloured_by_period = picture.colours != DiagramColours::grey};
+}
+
 QByteArray diagram_table(const DiagramResult& result) {
     std::string table = orbit_table_header();
     for (const Orbit& orbit : result.columns) {
@@ -44,9 +57,9 @@ PictureActions::Source diagram_picture_source(std::function<const DiagramResult*
         [picture] { return diagram_picture(*picture()).convertToFormat(QImage::Format_RGB32); },
         [result, picture]() -> OfferedFile {
             const DiagramImage& shown = *picture();
-            return {
-                file_name(*result(), "png"),
-                png_bytes(shown.width, shown.height, shown.pixels.data(), image_palette(shown))};
+            return {file_name(*result(), "png"),
+                    png_bytes(shown.width, shown.height, shown.pixels.data(), image_palette(shown),
+                              diagram_picture_texts(picture_settings(*result(), shown)))};
         },
         [result]() -> OfferedFile {
             return {file_name(*result(), "csv"), diagram_table(*result())};

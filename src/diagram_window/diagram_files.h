@@ -8,6 +8,8 @@
 #include <string>
 
 #include "diagram_window/diagram_computation.h"
+#include "orbit/diagram_image.h"
+#include "output/picture_texts.h"
 #include "widgets/picture_actions.h"
 
 namespace cobweb {
@@ -19,5 +21,8 @@ PictureActions::Source diagram_picture_source(std::function<const DiagramResult*
 
 // The table of a diagram: the header, then one row per column.
 QByteArray diagram_table(const DiagramResult& result);
+
+// What a saved picture of `result`, shown as `picture`, names in its text chunks.
+DiagramPictureSettings picture_settings(const DiagramResult& result, const DiagramImage& picture);
 
 }  // namespace cobweb

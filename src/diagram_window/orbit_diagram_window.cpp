@@ -79,6 +79,12 @@ OrbitDiagramWindow::OrbitDiagramWindow(ErrorReporter report, RateBarMover move_r
         {"cancel_computation", QStringLiteral("Cancel"), QKeySequence(Qt::Key_Escape)},
         [this] { cancel_computation(); }, report_);
     cancel_->setEnabled(false);
+    // The line shows the rate to the digits that tell columns apart; this takes the exact one.
+    add_menu_separator(*canvas_);
+    add_window_action(
+        *this, canvas_,
+        {"copy_rate", QStringLiteral("Copy Rate"), QKeySequence(Qt::CTRL | Qt::Key_C)},
+        [this] { copy_rate(); }, report_);
     show_picture();
     add_close_action(*this, report_);
     add_help_action(*this, *canvas_, report_, QStringLiteral("The orbit diagram window"));
@@ -106,7 +112,6 @@ void OrbitDiagramWindow::build_controls() {
                        "orbit is stable; above 0 nearby orbits separate: chaos, or an unstable "
                        "orbit such as x0 = 1"));
     text_line_ = new TextLine(QStringLiteral("Column details"), this);
-    text_line_->setToolTip(QStringLiteral("The column under the pointer or the keyboard cursor"));
 
     steps_ = new StepsBox(
         diagram_step_limits, [this](const QString& refusal) { show_notice(refusal); }, this);
@@ -178,19 +183,15 @@ void OrbitDiagramWindow::set_file_chooser(FileChooser chooser) {
 }
 
 void OrbitDiagramWindow::add_time_series_action(RateHandler show_time_series) {
-    add_menu_separator(*canvas_);
+    // Beside Copy Rate: both take the rate of the column the text line reads.
     add_window_action(
         *this, canvas_,
         {"time_series_at_rate", QStringLiteral("Time Series at This Rate"),
          QKeySequence(Qt::CTRL | Qt::Key_T)},
         [this, show = std::move(show_time_series)] {
-            if (!pointed_rate_) {
-                show_notice(
-                    QStringLiteral("Point at a column, or move the cursor with Left and "
-                                   "Right, to choose its rate."));
-                return;
+            if (const std::optional<double> w = read_rate()) {
+                show(*w);
             }
-            show(*pointed_rate_);
         },
         report_);
     keep_help_last(*canvas_);

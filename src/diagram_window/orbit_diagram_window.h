@@ -70,7 +70,8 @@ public:
     void set_rate_position(int position);
     void set_file_chooser(FileChooser chooser);
     // "Time Series at This Rate" (Ctrl+T) in the diagram's menu: hands the exact rate of the
-    // column last pointed at, or under the keyboard cursor, to `show_time_series`.
+    // column the text line reads (under the pointer or the menu, else under the keyboard
+    // cursor) to `show_time_series`; without such a column it says what is needed.
     using RateHandler = std::function<void(double w)>;
     void add_time_series_action(RateHandler show_time_series);
 
@@ -117,6 +118,13 @@ private:
     void move_cursor(int step);
     void choose_column(int column);
     void update_text_line();
+    // The column the text line reads and the actions take: the one the menu was opened over or
+    // the pointer is on, else the keyboard cursor's; -1 without one or while computing. Never
+    // a column the pointer has left.
+    int read_column() const;
+    // The rate of read_column(), or none after saying in the text line what is needed.
+    std::optional<double> read_rate();
+    void copy_rate();
     void describe_cursor();
     // The diagram's description for screen readers while the keyboard cursor is on no column.
     static QString general_description();
@@ -145,7 +153,6 @@ private:
     std::optional<DiagramImage> tinted_;  // result_'s picture by period, while that is shown
     int hovered_column_ = -1;             // the column under the pointer, or -1
     std::optional<double> cursor_rate_;   // the keyboard cursor stays on its rate
-    std::optional<double> pointed_rate_;  // the column last pointed at or under the cursor
     QString notice_;
     NumberFormat number_format_;
 };

@@ -6,11 +6,14 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "diagram_window/cascade_marks.h"
 #include "diagram_window/column_text.h"
@@ -26,6 +29,24 @@
 #include "widgets/work_progress.h"
 
 namespace cobweb {
+namespace {
+
+// The column's line, its rate to the digits that tell it from the columns beside it.
+std::string line_text(const DiagramResult& result, int column, const NumberFormat& format) {
+    const auto at = static_cast<std::size_t>(column);
+    std::vector<double> neighbours;
+    if (at > 0) {
+        neighbours.push_back(result.columns[at - 1].w);
+    }
+    if (at + 1 < result.columns.size()) {
+        neighbours.push_back(result.columns[at + 1].w);
+    }
+    const Orbit& orbit = result.columns[at];
+    return column_text(orbit, telling_rate_text(orbit.w, neighbours, format), result.job.steps,
+                       format);
+}
+
+}  // namespace
 
 void OrbitDiagramWindow::request_diagram() {
     if (!isVisible()) {
@@ -46,6 +67,8 @@ void OrbitDiagramWindow::request_diagram() {
                     QString::fromStdString(*reason) + QStringLiteral("; zoom back or out."));
         return;
     }
+    // What was said about the last request (a stop, a refusal) is not about this one.
+    notice_.clear();
     computation_->start(job);
     last_job_ = job;
     progress_->start();
@@ -160,9 +183,6 @@ void OrbitDiagramWindow::zoom_to_rectangle(int left, int right, int bottom, int 
 
 void OrbitDiagramWindow::point_at(int column) {
     hovered_column_ = column;
-    if (const DiagramResult* result = finished_result(); result && column >= 0) {
-        pointed_rate_ = result->columns[static_cast<std::size_t>(column)].w;
-    }
     update_text_line();
 }
 
@@ -177,7 +197,6 @@ void OrbitDiagramWindow::move_cursor(int step) {
     const int column = at < 0 ? column_at_rate(result->job.range, columns, marker_rate_).value_or(0)
                               : std::clamp(at + step, 0, columns - 1);
     cursor_rate_ = result->columns[static_cast<std::size_t>(column)].w;
-    pointed_rate_ = cursor_rate_;
     hovered_column_ = -1;  // the line follows the keys until the pointer moves again
     canvas_->set_cursor_column(column);
     update_text_line();
@@ -194,18 +213,51 @@ void OrbitDiagramWindow::choose_column(int column) {
     move_rate_bar_(nearest_rate_position(cursor_rate_.value()));
 }
 
+int OrbitDiagramWindow::read_column() const {
+    const DiagramResult* result = finished_result();
+    if (result == nullptr) {
+        return -1;
+    }
+    const int menu = canvas_->menu_column();
+    const int column = menu >= 0 ? menu : hovered_column_ >= 0 ? hovered_column_ : cursor_column();
+    return column < column_count(*result) ? column : -1;
+}
+
+std::optional<double> OrbitDiagramWindow::read_rate() {
+    const int column = read_column();
+    if (column < 0) {
+        show_notice(
+            QStringLiteral("Point at a column, or move the cursor with Left and Right, to choose "
+                           "its rate."));
+        return std::nullopt;
+    }
+    return finished_result()->columns[static_cast<std::size_t>(column)].w;
+}
+
+void OrbitDiagramWindow::copy_rate() {
+    if (const std::optional<double> w = read_rate()) {
+        const QString exact = QString::fromStdString(round_trip_text(*w, number_format_));
+        QGuiApplication::clipboard()->setText(exact);
+        show_notice(QStringLiteral("Copied the exact rate w = ") + exact + QStringLiteral("."));
+    }
+}
+
 void OrbitDiagramWindow::update_text_line() {
     QStringList lines;
     if (!notice_.isEmpty()) {
         lines.append(notice_);
     }
     const DiagramResult* result = finished_result();
-    const int column = hovered_column_ >= 0 ? hovered_column_ : cursor_column();
+    const int column = read_column();
+    QString tip = QStringLiteral("The column under the pointer or the keyboard cursor");
     if (computing()) {
         lines.append(QStringLiteral("Computing the orbit diagram…"));
-    } else if (result != nullptr && column >= 0 && column < column_count(*result)) {
-        lines.append(QString::fromStdString(column_text(
-            result->columns[static_cast<std::size_t>(column)], result->job.steps, number_format_)));
+    } else if (column >= 0) {
+        lines.append(QString::fromStdString(line_text(*result, column, number_format_)));
+        tip += QStringLiteral("; its exact rate is w = ") +
+               QString::fromStdString(round_trip_text(
+                   result->columns[static_cast<std::size_t>(column)].w, number_format_)) +
+               QStringLiteral(" (Copy Rate, Ctrl+C, copies it)");
     } else if (result != nullptr) {
         lines.append(
             QStringLiteral("Point at a column to read its orbit; a click moves the "
@@ -216,6 +268,7 @@ void OrbitDiagramWindow::update_text_line() {
         lines.append(QString::fromStdString(note));
     }
     text_line_->show_lines(lines);
+    text_line_->setToolTip(tip);
     describe_cursor();
 }
 
@@ -226,8 +279,7 @@ void OrbitDiagramWindow::describe_cursor() {
     const int column = cursor_column();
     const QString description =
         result != nullptr && column >= 0
-            ? QString::fromStdString(column_text(result->columns[static_cast<std::size_t>(column)],
-                                                 result->job.steps, number_format_))
+            ? QString::fromStdString(line_text(*result, column, number_format_))
             : general_description();
     if (description == canvas_->accessibleDescription()) {
         return;

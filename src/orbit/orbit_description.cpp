@@ -22,14 +22,31 @@ std::string split_cycle_text(const Orbit& orbit, const NumberFormat& format) {
            multiplier;
 }
 
+// Why a cycle that does not attract repeats. Two cases need no guess: the map sends 0 to 0 and
+// 1 to 1 at every rate with no rounding at all (w·x·(1 − x) is exactly 0 there), and at w = 0
+// it leaves every value as it is. Elsewhere the repetition may be rounding's or an exact cycle.
+std::string not_attracting_text(const Orbit& orbit) {
+    const bool one_value = orbit.period == 1 && orbit.x_min == orbit.x_max;
+    if (one_value && (orbit.x_min == 0 || orbit.x_min == 1)) {
+        return ", but not attracting: the orbit sits exactly on the fixed point " +
+               std::string(orbit.x_min == 0 ? "0" : "1") +
+               ", which the map keeps without rounding at every rate, and which does not "
+               "attract";
+    }
+    if (one_value && orbit.w == 0) {
+        return ", but not attracting: at w = 0 the map leaves every value as it is, so the "
+               "orbit sits exactly on a fixed point, which does not attract";
+    }
+    return ", but not attracting: the map has no attracting cycle near these values, so "
+           "rounding made this repetition in a chaotic orbit, or the orbit sits exactly on "
+           "a cycle that does not attract";
+}
+
 std::string describe_cycle(const Orbit& orbit, const NumberFormat& format) {
     std::string text = "cycle of period " + std::to_string(orbit.rounding_period) +
                        ", reached at step " + std::to_string(orbit.repeat_step);
     if (!orbit.attracting) {
-        return text +
-               ", but not attracting: the map has no attracting cycle near these values, so "
-               "rounding made this repetition in a chaotic orbit, or the orbit sits exactly on "
-               "a cycle that does not attract";
+        return text + not_attracting_text(orbit);
     }
     if (orbit.rounding_period != orbit.period) {
         text += split_cycle_text(orbit, format);

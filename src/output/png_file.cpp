@@ -5,6 +5,7 @@
 #include <exception>
 #include <new>
 #include <thread>
+#include <vector>
 
 namespace cobweb {
 namespace {
@@ -172,31 +173,49 @@ QByteArray deflated_picture(int width, int height, const std::uint8_t* pixels) {
     return stream;
 }
 
-// The file: signature, header, the palette when there is one, the deflated rows, the end; put
-// together in one buffer of its final size.
+// A tEXt chunk's data: the keyword, a zero byte, the text, both Latin-1.
+QByteArray text_data(const PictureText& text) {
+    QByteArray data = QByteArray::fromStdString(text.keyword);
+    data += '\0';
+    data += QByteArray::fromStdString(text.text);
+    return data;
+}
+
+// The file: signature, header, the palette when there is one, the texts, the deflated rows,
+// the end; put together in one buffer of its final size.
 QByteArray png_file(int width, int height, ColourType colour_type, const QByteArray& palette,
-                    const QByteArray& deflated_rows) {
+                    const PictureTexts& texts, const QByteArray& deflated_rows) {
     QByteArray png(png_signature, png_signature_size);
+    std::vector<QByteArray> text_chunks;
+    qsizetype text_size = 0;
+    for (const PictureText& text : texts) {
+        text_chunks.push_back(text_data(text));
+        text_size += 12 + text_chunks.back().size();
+    }
     // Four chunks of 12 bytes around their data, and the header's 13.
-    png.reserve(png_signature_size + 4 * 12 + 13 + palette.size() + deflated_rows.size());
+    png.reserve(png_signature_size + 4 * 12 + 13 + palette.size() + text_size +
+                deflated_rows.size());
     append_chunk(png, "IHDR", image_header(width, height, colour_type));
     if (!palette.isEmpty()) {
         append_chunk(png, "PLTE", palette);
+    }
+    for (const QByteArray& chunk : text_chunks) {
+        append_chunk(png, "tEXt", chunk);
     }
     append_chunk(png, "IDAT", deflated_rows);
     append_chunk(png, "IEND", QByteArray());
     return png;
 }
 
-QByteArray rgb_png(int width, int height, const std::uint32_t* pixels) {
-    return png_file(width, height, ColourType::rgb, QByteArray(),
+QByteArray rgb_png(int width, int height, const std::uint32_t* pixels, const PictureTexts& texts) {
+    return png_file(width, height, ColourType::rgb, QByteArray(), texts,
                     deflated(unfiltered_rows(width, height, pixels)));
 }
 
 }  // namespace
 
 QByteArray png_bytes(int width, int height, const std::uint8_t* pixels,
-                     std::span<const std::uint32_t> palette) {
+                     std::span<const std::uint32_t> palette, const PictureTexts& texts) {
     QByteArray colours;
     colours.reserve(3 * static_cast<qsizetype>(palette.size()));
     for (const std::uint32_t colour : palette) {
@@ -204,12 +223,12 @@ QByteArray png_bytes(int width, int height, const std::uint8_t* pixels,
             colours += static_cast<char>((colour >> shift) & 0xFFu);
         }
     }
-    return png_file(width, height, ColourType::palette, colours,
+    return png_file(width, height, ColourType::palette, colours, texts,
                     deflated_picture(width, height, pixels));
 }
 
-QByteArray png_bytes(const RasterSurface& picture) {
-    return rgb_png(RasterSurface::width, RasterSurface::height, picture.data());
+QByteArray png_bytes(const RasterSurface& picture, const PictureTexts& texts) {
+    return rgb_png(RasterSurface::width, RasterSurface::height, picture.data(), texts);
 }
 
 }  // namespace cobweb

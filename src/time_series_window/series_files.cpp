@@ -22,8 +22,9 @@ PictureActions::Source series_picture_source(std::function<const SeriesResult*()
         [result, name]() -> OfferedFile {
             const SeriesResult& shown = *result();
             const PaletteImage& image = shown.picture.image;
-            return {name(shown, "png"), png_bytes(image.width, image.height, image.pixels.data(),
-                                                  time_series_palette())};
+            return {name(shown, "png"),
+                    png_bytes(image.width, image.height, image.pixels.data(), time_series_palette(),
+                              series_picture_texts(*shown.series, shown.picture))};
         },
         [result, name]() -> OfferedFile {
             const SeriesResult& shown = *result();

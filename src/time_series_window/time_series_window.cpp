@@ -15,6 +15,7 @@
 #include "time_series_window/series_files.h"
 #include "widgets/guarded_handler.h"
 #include "widgets/initial_size.h"
+#include "widgets/named_choice_box.h"
 #include "widgets/steps_box.h"
 #include "widgets/text_line.h"
 #include "widgets/window_action.h"
@@ -75,6 +76,7 @@ void TimeSeriesWindow::build_controls() {
 
     second_start_ = new QComboBox(this);
     second_start_->setObjectName(QStringLiteral("second_start"));
+    read_by_its_name(*second_start_);
     for (int index = 0; index < second_start_choice_count(); ++index) {
         second_start_->addItem(second_start_name(second_start_choice(index)));
     }

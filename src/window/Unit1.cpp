@@ -190,7 +190,8 @@ void TForm1::connect_handlers() {
 }
 
 void TForm1::add_save_copy_actions() {
-    save_copy_ = new SaveCopyActions({*this, *pb, *m_hist, *sb_x, *sb_startx, picture_}, report_);
+    save_copy_ = new SaveCopyActions(
+        {*this, *pb, *m_hist, *sb_x, *sb_startx, picture_, plot_description_}, report_);
 }
 
 void TForm1::set_file_chooser(FileChooser chooser) {

@@ -24,6 +24,20 @@ const ToolTip tool_tips[] = {
     {"b_end", "End the program"},
 };
 
+struct NamedButton {
+    const char* button;
+    const char* name;
+};
+
+// The captions are the controls' own names (and b_graph's turns into the curve's maximum),
+// which say nothing of what a button does to a listener: the names say that, b_graph's
+// description holds the number.
+const NamedButton named_buttons[] = {
+    {"b_graph", "Draw graph"},
+    {"b_zeichne", "Draw cobweb"},
+    {"b_end", "End"},
+};
+
 struct NamedBar {
     const char* bar;
     const char* label;
@@ -54,10 +68,10 @@ void describe_controls(QWidget& content) {
     if (auto* history = child<QWidget>(content, "m_hist")) {
         history->setAccessibleName(QStringLiteral("History"));
     }
-    // The caption turns into the curve's maximum, which alone says nothing of what the button
-    // does: the name says that, the description holds the number.
-    if (auto* graph = child<QWidget>(content, "b_graph")) {
-        graph->setAccessibleName(QStringLiteral("Draw graph"));
+    for (const NamedButton& named : named_buttons) {
+        if (auto* button = child<QWidget>(content, named.button)) {
+            button->setAccessibleName(QString::fromLatin1(named.name));
+        }
     }
     for (const NamedBar& named : named_bars) {
         auto* bar = child<QWidget>(content, named.bar);

@@ -34,6 +34,21 @@ void PlotDescription::curve_drawn(double w, std::optional<int> iterations) {
     cobwebs_ = 0;
 }
 
+std::optional<PlotDescription::Run> PlotDescription::repeatable_run() const {
+    if (!curve_w_.has_value() || cobwebs_ > 1) {
+        return std::nullopt;
+    }
+    if (cobwebs_ == 0) {
+        return Run{*curve_w_, iterations_, std::nullopt};
+    }
+    // A cobweb cut short by an error is cut short the same way on the command line.
+    const bool left_before_its_end = !last_.end.has_value() && last_.stepped_to.has_value();
+    if (last_.w != *curve_w_ || left_before_its_end) {
+        return std::nullopt;
+    }
+    return Run{*curve_w_, iterations_, last_.x0};
+}
+
 void PlotDescription::cobweb_started(double w, double x0) {
     if (!curve_w_.has_value()) {
         return;

@@ -40,6 +40,17 @@ public:
     // labels round them, to the bar's decimals, and written in `format`.
     std::string text(const NumberFormat& format) const;
 
+    // The command line's run that draws exactly this plot: the curve's rate and iterate, and
+    // the start of its one cobweb, if any. None when no run does: nothing drawn yet, several
+    // cobwebs over each other, a cobweb at another rate than the curve's, or one drawn step by
+    // step and left before its end.
+    struct Run {
+        double w = 0;
+        std::optional<int> iterations;
+        std::optional<double> x0;
+    };
+    std::optional<Run> repeatable_run() const;
+
 private:
     struct Cobweb {
         double w;

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <memory>
 
+#include "model/bar_scale.h"
 #include "output/history_text.h"
 #include "output/png_file.h"
 #include "output/suggested_file_name.h"
@@ -15,6 +16,23 @@
 #include "window/picture_image.h"
 
 namespace cobweb {
+namespace {
+
+// What is drawn, as the command line would draw it, when a run of the window's buttons from a
+// fresh start draws it; else what it shows, in the words the plot's description uses.
+PictureTexts drawn_picture_texts(const PlotDescription& plot) {
+    const std::optional<PlotDescription::Run> run = plot.repeatable_run();
+    if (!run) {
+        return cobweb_picture_texts(plot.text(NumberFormat{}));
+    }
+    std::optional<int> start;
+    if (run->x0) {
+        start = nearest_position(start_bar_scale, *run->x0);
+    }
+    return cobweb_picture_texts(nearest_position(rate_bar_scale, run->w), start, run->iterations);
+}
+
+}  // namespace
 
 SaveCopyActions::SaveCopyActions(const Window& window, ErrorReporter report)
     : QObject(&window.form), window_(window), report_(std::move(report)) {
@@ -49,7 +67,7 @@ void SaveCopyActions::set_file_chooser(FileChooser chooser) {
 
 OfferedFile SaveCopyActions::picture_file() const {
     return {suggested_picture_name(window_.sb_x.value(), window_.sb_startx.value()),
-            png_bytes(window_.picture)};
+            png_bytes(window_.picture, drawn_picture_texts(window_.plot))};
 }
 
 void SaveCopyActions::save_history() {

@@ -14,6 +14,7 @@
 #include "widgets/error_report.h"
 #include "widgets/file_chooser.h"
 #include "widgets/picture_actions.h"
+#include "window/plot_description.h"
 
 class QAction;
 class QPlainTextEdit;
@@ -32,6 +33,8 @@ public:
         const QScrollBar& sb_x;
         const QScrollBar& sb_startx;
         const RasterSurface& picture;
+        // What the picture shows, which a saved file names in its text chunks.
+        const PlotDescription& plot;
     };
 
     // A failed save goes to `report` with the file's name and the system's reason; the

@@ -98,15 +98,16 @@ TEST_F(IterateOptionTest, WritesThePictureWithTheCurve) {
         const testing::ProgramResult result = run({"--rate", "2.4", "--start", "0.3", "--iterate",
                                                    QString::number(k), "--picture", "p.png"});
         EXPECT_EQ(result.exit_code, 0) << result.error.toStdString();
-        EXPECT_EQ(file_bytes("p.png"), png_bytes(run_plot(480, 30, NumberFormat{}, k).picture))
+        EXPECT_EQ(file_bytes("p.png"), png_bytes(run_plot(480, 30, NumberFormat{}, k).picture,
+                                                 cobweb_picture_texts(480, 30, k)))
             << "f^" << k;
     }
     // Leading zeros are read as the same count.
     const testing::ProgramResult padded =
         run({"--rate", "2.4", "--iterate", "004", "--picture", "q.png"});
     EXPECT_EQ(padded.exit_code, 0);
-    EXPECT_EQ(file_bytes("q.png"),
-              png_bytes(run_plot(480, std::nullopt, NumberFormat{}, 4).picture));
+    EXPECT_EQ(file_bytes("q.png"), png_bytes(run_plot(480, std::nullopt, NumberFormat{}, 4).picture,
+                                             cobweb_picture_texts(480, std::nullopt, 4)));
 }
 
 TEST_F(IterateOptionTest, HelpNamesTheOption) {

@@ -56,7 +56,7 @@ TEST(PngFile, PalettePicturesReadBackAsTheirColours) {
     };
     for (const Picture& picture : pictures) {
         const QByteArray png =
-            png_bytes(picture.width, picture.height, picture.pixels.data(), picture.palette);
+            png_bytes(picture.width, picture.height, picture.pixels.data(), picture.palette, {});
         EXPECT_EQ(png[25], '\3') << picture.what;  // colour type 3: palette
         const QImage image = decoded(png);
         ASSERT_EQ(image.width(), picture.width) << picture.what;

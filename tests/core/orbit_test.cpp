@@ -231,6 +231,8 @@ TEST(OrbitDescription, OneLinePerKind) {
     repelling.repeat_step = 1;
     repelling.attracting = false;
     repelling.multiplier = 0;
+    repelling.w = 2.9;
+    repelling.x_min = repelling.x_max = 0.6;
     Orbit none;
     none.kind = OrbitKind::none;
     Orbit diverges;
@@ -273,6 +275,37 @@ TEST(OrbitDescription, OneLinePerKind) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(describe_orbit(c.orbit, c.step_limit, c.format), c.expected) << c.shows;
+    }
+}
+
+// Where the map keeps a value with no rounding at all, the text says the orbit sits on that
+// fixed point instead of offering rounding as a cause.
+TEST(OrbitDescription, ExactFixedPointsAreNamedAsSuch) {
+    const std::string repelling_zero =
+        "cycle of period 1, reached at step 1, but not attracting: the orbit sits exactly on the "
+        "fixed point 0, which the map keeps without rounding at every rate, and which does not "
+        "attract";
+    struct Case {
+        const char* shows;
+        double w;
+        double x0;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"x0 = 0 in the chaotic range", 2.9, 0, repelling_zero},
+        {"x0 = 0 at a small rate", 0.25, 0, repelling_zero},
+        {"x0 = 1 where 1 repels", 2.5, 1,
+         "cycle of period 1, reached at step 1, but not attracting: the orbit sits exactly on the "
+         "fixed point 1, which the map keeps without rounding at every rate, and which does not "
+         "attract"},
+        {"x0 = 1 where 1 attracts", 1.5, 1, "cycle of period 1, reached at step 1"},
+        {"w = 0 keeps every start", 0, 0.5,
+         "cycle of period 1, reached at step 1, but not attracting: at w = 0 the map leaves every "
+         "value as it is, so the orbit sits exactly on a fixed point, which does not attract"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(describe_orbit(compute_orbit(c.w, c.x0, 1500), 1500, NumberFormat{}), c.expected)
+            << c.shows;
     }
 }
 

@@ -8,14 +8,24 @@
 
 #include "form_fixture.h"
 #include "output/history_text.h"
-#include "output/png_file.h"
 #include "support/run_program.h"
 #include "window/picture_image.h"
 
 namespace cobweb {
 namespace {
 
-using CommandLineMatchesWindowTest = FormTest;
+class CommandLineMatchesWindowTest : public FormTest {
+protected:
+    // The bytes the window's Save Picture As… writes, text chunks and all.
+    QByteArray saved_by_window(const QTemporaryDir& folder) {
+        const QString path = folder.filePath("window.png");
+        form->set_file_chooser(
+            [&](const QString&, const QString&, const QString&) { return path; });
+        form->findChild<QAction*>(QStringLiteral("save_picture"))->trigger();
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
 
 TEST_F(CommandLineMatchesWindowTest, SamePictureAndHistoryAsTheWindow) {
     struct Case {
@@ -60,7 +70,7 @@ TEST_F(CommandLineMatchesWindowTest, SamePictureAndHistoryAsTheWindow) {
         // Even the file's bytes are those the window's Save Picture As… writes.
         QFile picture_file(folder.filePath("p.png"));
         ASSERT_TRUE(picture_file.open(QIODevice::ReadOnly)) << c.what;
-        EXPECT_EQ(picture_file.readAll(), png_bytes(form->picture())) << c.what;
+        EXPECT_EQ(picture_file.readAll(), saved_by_window(folder)) << c.what;
     }
 }
 
@@ -81,7 +91,7 @@ TEST_F(CommandLineMatchesWindowTest, IterateCurveAsTheMenuDrawsIt) {
         EXPECT_EQ(result.exit_code, 0) << result.error.toStdString();
         QFile picture_file(folder.filePath("p.png"));
         ASSERT_TRUE(picture_file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(picture_file.readAll(), png_bytes(form->picture())) << "f^" << k;
+        EXPECT_EQ(picture_file.readAll(), saved_by_window(folder)) << "f^" << k;
     }
 }
 

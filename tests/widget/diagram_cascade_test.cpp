@@ -1,13 +1,18 @@
 // The cascade in the orbit diagram's window: the marks at the doubling rates, the cascade's
 // table with its copy, save and zoom, and the colours by period.
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 #include <set>
 #include <stop_token>
@@ -16,6 +21,7 @@
 #include "cascade/cascade_table.h"
 #include "diagram_fixture.h"
 #include "diagram_window/cascade_table_window.h"
+#include "diagram_window/diagram_files.h"
 #include "menu_file_helpers.h"
 #include "model/plot_state.h"
 #include "orbit/period_colours.h"
@@ -152,6 +158,35 @@ TEST_F(DiagramCascadeTest, MarksStandAtTheDoublingRatesInsideTheRangeOnly) {
     EXPECT_TRUE(marked_columns().empty());
 }
 
+TEST_F(DiagramCascadeTest, ALabelStandsOnlyBesideItsOwnLineAtEveryWidth) {
+    press_in_diagram(canvas(), Qt::Key_B, Qt::ControlModifier);
+    // A maximised window at the whole map put "8" against the 16's line and labelled 32 after
+    // leaving 16 out.
+    for (const int width : {1260, 900, 640}) {
+        diagram()->resize(width, diagram()->height());
+        ASSERT_TRUE(wait_for_diagram(*diagram())) << width;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !canvas()->doubling_marks().empty(); }, 60'000));
+        const std::vector<DoublingMark> marks = canvas()->doubling_marks();
+        const std::vector<DoublingLabel> labels = canvas()->doubling_label_places();
+        EXPECT_FALSE(labels.empty()) << width << ": the wide-apart first doublings keep theirs";
+        for (const DoublingLabel& label : labels) {
+            const DoublingMark& own = marks[label.mark];
+            EXPECT_EQ(label.left, own.column + doubling_label_offset) << width;
+            EXPECT_LT(label.right, diagram()->shown_picture()->width) << width;
+            for (const DoublingMark& other : marks) {
+                if (&other == &own) {
+                    continue;
+                }
+                const bool clear = other.column < own.column - doubling_label_clearance ||
+                                   other.column > label.right + doubling_label_clearance;
+                EXPECT_TRUE(clear)
+                    << width << ": the label of " << own.period << " at " << own.column
+                    << " beside the line of " << other.period << " at " << other.column;
+            }
+        }
+    }
+}
+
 TEST_F(DiagramCascadeTest, TableHoldsTheCommandLinesBytesAndCopiesAndSavesThem) {
     const testing::ProgramResult run =
         testing::run_program({"--cascade", "--table", "-"}, folder.path());
@@ -187,6 +222,129 @@ TEST_F(DiagramCascadeTest, TableHoldsTheCommandLinesBytesAndCopiesAndSavesThem) 
     // Save Table As… writes the command line's bytes whatever is selected.
     QTest::keyClick(rows(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(file_bytes(folder.filePath(QStringLiteral("saved"))), run.out);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
+// The table opens wide enough for every column, so that no key scrolls it sideways, and its
+// empty ratios say why they are empty.
+TEST_F(DiagramCascadeTest, TableShowsEveryColumnWholeAndSaysWhyRatiosAreBlank) {
+    CascadeTableWindow* window = open_table();
+    QTest::qWait(50);  // the window takes the width its table asks for
+    const auto every_column_whole = [this](const char* when) {
+        const int viewport = rows()->viewport()->width();
+        for (int column = 0; column < rows()->columnCount(); ++column) {
+            const int left = rows()->columnViewportPosition(column);
+            EXPECT_GE(left, 0) << "column " << column << " " << when;
+            EXPECT_LE(left + rows()->columnWidth(column), viewport)
+                << "column " << column << " " << when;
+        }
+        EXPECT_FALSE(rows()->horizontalScrollBar()->isVisible()) << when;
+    };
+    every_column_whole("at the start");
+    activate_table();
+    rows()->setCurrentCell(0, 0);
+    QTest::keyClick(rows(), Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(rows()->currentRow(), rows()->rowCount() - 1);
+    every_column_whole("after Ctrl+End");
+    // Made as narrow as it goes, the window still shows the table whole.
+    window->resize(100, window->height());
+    QTest::qWait(50);
+    every_column_whole("in the narrowest window");
+
+    const std::size_t s_1 = row_index(CascadeRowKind::superstable, 1);
+    const std::size_t w_2 = row_index(CascadeRowKind::doubling, 2);
+    const std::size_t s_2 = row_index(CascadeRowKind::superstable, 2);
+    for (const int column : {4, 5}) {
+        EXPECT_TRUE(rows()
+                        ->item(static_cast<int>(s_1), column)
+                        ->toolTip()
+                        .contains(QStringLiteral("two superstable rates before")));
+        EXPECT_TRUE(rows()
+                        ->item(static_cast<int>(w_2), column)
+                        ->toolTip()
+                        .contains(QStringLiteral("superstable rates only")));
+        EXPECT_TRUE(rows()->item(static_cast<int>(s_2), column)->toolTip().isEmpty());
+        EXPECT_FALSE(rows()->horizontalHeaderItem(column)->toolTip().isEmpty());
+    }
+    const auto* note = window->findChild<QLabel*>(QStringLiteral("cascade_note"));
+    EXPECT_TRUE(note->text().contains(QStringLiteral("two superstable rates")))
+        << note->text().toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
+// The messages of the accessibility machinery while it lives: with a screen reader running,
+// each means an object that a reader asked for and could not be told about.
+class AccessibilityWarnings {
+public:
+    AccessibilityWarnings() {
+        recorded_ = &messages_;
+        previous_ = qInstallMessageHandler(record);
+        // As a screen reader's bridge does: every event's object and child are looked up.
+        previous_update_ = QAccessible::installUpdateHandler(
+            [](QAccessibleEvent* event) { event->accessibleInterface(); });
+        QAccessible::setActive(true);
+    }
+    ~AccessibilityWarnings() {
+        QAccessible::setActive(false);
+        QAccessible::installUpdateHandler(previous_update_);
+        qInstallMessageHandler(previous_);
+        recorded_ = nullptr;
+    }
+    AccessibilityWarnings(const AccessibilityWarnings&) = delete;
+    AccessibilityWarnings& operator=(const AccessibilityWarnings&) = delete;
+    const QStringList& messages() const { return messages_; }
+
+private:
+    static void record(QtMsgType, const QMessageLogContext& context, const QString& message) {
+        if (recorded_ != nullptr && context.category != nullptr &&
+            QByteArray(context.category).startsWith("qt.accessibility")) {
+            recorded_->append(message);
+        }
+    }
+
+    static inline QStringList* recorded_ = nullptr;
+    QStringList messages_;
+    QtMessageHandler previous_ = nullptr;
+    QAccessible::UpdateHandler previous_update_ = nullptr;
+};
+
+// Chooses `choice` in the context menu of `target` as a user does: the pointer onto the entry
+// first, which makes it the menu's current entry, then the click.
+void choose_pointed(QWidget* target, const QString& choice) {
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            return;
+        }
+        for (QAction* action : menu->actions()) {
+            if (action->text() == choice) {
+                QTest::mouseMove(menu, menu->actionGeometry(action).center());
+                QTest::qWait(20);
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                return;
+            }
+        }
+    });
+    poll.start(10);
+    const QPoint middle = target->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, middle, target->mapToGlobal(middle));
+    QApplication::sendEvent(target, &event);
+}
+
+TEST_F(DiagramCascadeTest, MenuEntriesLeaveScreenReadersNothingTheyCannotRead) {
+    const AccessibilityWarnings warnings;
+    choose_pointed(canvas(), QStringLiteral("Cascade…"));
+    QTest::qWait(100);
+    choose_pointed(canvas(), QStringLiteral("Colour by Period"));
+    QTest::qWait(100);
+    use_context_menu(canvas(), QStringLiteral("Cascade…"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return rows() != nullptr && rows()->rowCount() > 0; }));
+    use_context_menu(canvas(), QStringLiteral("Colour by Period"));
+    ASSERT_TRUE(wait_for_diagram(*diagram()));
+    use_context_menu(canvas(), QStringLiteral("Period Doublings"));
+    QTest::qWait(50);
+    EXPECT_TRUE(warnings.messages().isEmpty()) << warnings.messages().join(u'|').toStdString();
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
 }
 
@@ -257,8 +415,13 @@ TEST_F(DiagramCascadeTest, ColourByPeriodTintsEachCycleByItsPeriodAndOffKeepsThe
         SCOPED_TRACE(c.what);
         zoom_and_wait(c.range);
         const CoreDiagram expected = expected_diagram();
-        const QByteArray grey_png = png_bytes(expected.image.width, expected.image.height,
-                                              expected.image.pixels.data(), diagram_palette());
+        // The text chunks name the shown result; their texts are tested on their own.
+        const auto texts = [this](const DiagramImage& picture) {
+            return diagram_picture_texts(picture_settings(*diagram()->finished_result(), picture));
+        };
+        const QByteArray grey_png =
+            png_bytes(expected.image.width, expected.image.height, expected.image.pixels.data(),
+                      diagram_palette(), texts(expected.image));
         press_in_diagram(canvas(), Qt::Key_S, Qt::ControlModifier);
         EXPECT_EQ(file_bytes(saved), grey_png);
 
@@ -279,8 +442,8 @@ TEST_F(DiagramCascadeTest, ColourByPeriodTintsEachCycleByItsPeriodAndOffKeepsThe
         EXPECT_TRUE(diagram()->findChild<QWidget*>(QStringLiteral("period_legend"))->isVisible());
         // The saved picture shows the colours too.
         press_in_diagram(canvas(), Qt::Key_S, Qt::ControlModifier);
-        EXPECT_EQ(file_bytes(saved),
-                  png_bytes(tinted.width, tinted.height, tinted.pixels.data(), period_palette()));
+        EXPECT_EQ(file_bytes(saved), png_bytes(tinted.width, tinted.height, tinted.pixels.data(),
+                                               period_palette(), texts(tinted)));
 
         colours->trigger();
         EXPECT_EQ(diagram()->shown_picture()->pixels, expected.image.pixels);

@@ -7,11 +7,13 @@
 #include <limits>
 #include <optional>
 #include <stop_token>
+#include <vector>
 
 #include <QFont>
 #include <QFontMetrics>
 
 #include "diagram_window/axis_labels.h"
+#include "diagram_window/cascade_marks.h"
 #include "diagram_window/column_text.h"
 #include "diagram_window/diagram_canvas.h"
 #include "diagram_window/diagram_computation.h"
@@ -322,31 +324,112 @@ TEST(ColumnText, LinesForEachKindOfColumn) {
     };
     const Case cases[] = {
         {"a short cycle lists its values", cycle, point,
-         "w = 2.5: cycle of period 4, reached at step 100; Lyapunov exponent -0.123457; values "
+         "w = 2.5 (r = 3.5): cycle of period 4, reached at step 100; Lyapunov exponent -0.123457 "
+         "over steps 96 to 99; values "
          "0.5; 1.125; 0.75; 1.25"},
         {"in the locale's form", cycle, comma,
-         "w = 2,5: cycle of period 4, reached at step 100; Lyapunov exponent -0,123457; values "
+         "w = 2,5 (r = 3,5): cycle of period 4, reached at step 100; Lyapunov exponent -0,123457 "
+         "over steps 96 to 99; values "
          "0,5; 1,125; 0,75; 1,25"},
         {"a long cycle does not", long_cycle, point,
-         "w = 2.5: cycle of period 9, reached at step 100; Lyapunov exponent -0.123457"},
+         "w = 2.5 (r = 3.5): cycle of period 9, reached at step 100; Lyapunov exponent -0.123457 "
+         "over steps 91 to 99"},
         {"a superstable cycle's exponent", superstable, point,
-         "w = 1: cycle of period 1, reached at step 100; Lyapunov exponent -\u221E; values 1"},
+         "w = 1 (r = 2): cycle of period 1, reached at step 100; Lyapunov exponent -\u221E over "
+         "step 99; values 1"},
         {"a value rounding left short of the fixed point says what it stands for", short_of_one,
          comma,
-         "w = 0,25: cycle of period 1, reached at step 100; Lyapunov exponent -0,287682; values "
+         "w = 0,25 (r = 1,25): cycle of period 1, reached at step 100; Lyapunov exponent -0,287682 "
+         "over step 99; values "
          "0,9999999999999999 (1 within rounding)"},
         {"so do the values rounding keeps swinging around it", swinging, point,
-         "w = 1.9: cycle of period 1, reached at step 100 \u2014 the exact cycle of the "
+         "w = 1.9 (r = 2.9): cycle of period 1, reached at step 100 \u2014 the exact cycle of the "
          "program's arithmetic has period 2, its values only 6 doubles apart, kept alive by "
          "rounding because the fixed point is only weakly attracting (multiplier -0.9); "
-         "Lyapunov exponent -0.105361; values 0.9999999999999996; 1.0000000000000004 (1 within "
+         "Lyapunov exponent -0.105361 over steps 98 to 99; values 0.9999999999999996; "
+         "1.0000000000000004 (1 within "
          "rounding)"},
         {"no repetition", chaos, point,
-         "w = 2.9: no repetition within 1500 steps; Lyapunov exponent 0.500000"},
-        {"divergence has no exponent", diverging, point, "w = 3: diverges at step 7"},
+         "w = 2.9 (r = 3.9): no repetition within 1500 steps; Lyapunov exponent 0.500000 over "
+         "steps 751 to 1500"},
+        {"divergence has no exponent", diverging, point, "w = 3 (r = 4): diverges at step 7"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(column_text(c.orbit, 1500, c.format), c.text) << c.what;
+    }
+}
+
+TEST(ColumnText, RatesToTheDigitsThatTellColumnsApartWithTheTextbooksRate) {
+    struct Case {
+        const char* what;
+        double w;
+        std::vector<double> neighbours;
+        const NumberFormat& format;
+        const char* shown;
+        const char* textbook;
+    };
+    const Case cases[] = {
+        {"binary noise left off",
+         2.2552921875000003,
+         {2.2515421875000003, 2.2590421875000003},
+         point,
+         "2.255",
+         "3.255"},
+        {"a neighbour that rounds alike takes a digit more",
+         2.25,
+         {2.2449, 2.2549},
+         point,
+         "2.250",
+         "3.250"},
+        {"the first column has one neighbour", 0, {0.00375}, comma, "0,000", "1,000"},
+        {"a whole rate", 2, {0.5}, point, "2", "3"},
+        {"nines carry", 9.5, {8.5}, point, "10", "11"},
+        {"columns one double apart keep every digit",
+         2.5,
+         {std::nextafter(2.5, 3.0)},
+         point,
+         "2.5000000000000000",
+         "3.5000000000000000"},
+        {"beyond 17 decimals the round-trip text, without r",
+         0x1p-80,
+         {0x1p-79},
+         point,
+         "8.271806125530277e-25",
+         ""},
+    };
+    for (const Case& c : cases) {
+        const std::string shown = telling_rate_text(c.w, c.neighbours, c.format);
+        EXPECT_EQ(shown, c.shown) << c.what;
+        EXPECT_EQ(textbook_rate_text(shown, c.format), c.textbook) << c.what;
+    }
+}
+
+TEST(DoublingLabels, StandOnlyWhereNoOtherLineComesNear) {
+    struct Case {
+        const char* what;
+        std::vector<DoublingMark> marks;
+        std::vector<int> widths;
+        std::vector<DoublingLabel> labels;
+    };
+    const Case cases[] = {
+        {"lines far apart keep every label",
+         {{100, 2}, {150, 4}},
+         {10, 10},
+         {{0, 102, 111}, {1, 152, 161}}},
+        {"a line right after a label takes it away, and its own crowded label too",
+         {{100, 2}, {113, 4}, {116, 8}, {150, 3}},
+         {10, 10, 10, 10},
+         {{3, 152, 161}}},
+        {"a line just past the clearance leaves the label",
+         {{100, 2}, {115, 4}},
+         {10, 10},
+         {{0, 102, 111}, {1, 117, 126}}},
+        {"the line before must not touch either", {{100, 2}, {97, 4}}, {10, 10}, {}},
+        {"two onsets in one column name neither", {{50, 3}, {50, 6}}, {10, 10}, {}},
+        {"a label that would leave the picture is left out", {{190, 2}}, {10}, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(doubling_labels(c.marks, c.widths, 200), c.labels) << c.what;
     }
 }
 

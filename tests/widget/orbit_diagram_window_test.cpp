@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,14 +19,20 @@
 
 #include "diagram_fixture.h"
 #include "diagram_window/axis_labels.h"
+#include "diagram_window/column_text.h"
+#include "diagram_window/diagram_files.h"
 #include "menu_file_helpers.h"
 #include "model/bar_scale.h"
 #include "model/plot_state.h"
 #include "orbit/column_rates.h"
 #include "orbit/orbit_table.h"
+#include "output/locale_number_format.h"
 #include "output/png_file.h"
+#include "support/png_chunks.h"
 #include "support/run_program.h"
 #include "text/number_text.h"
+#include "time_series_window/time_series_window.h"
+#include "widgets/canvas_input.h"
 
 namespace cobweb {
 namespace {
@@ -58,6 +65,12 @@ protected:
     QLabel* text_line() const { return diagram()->findChild<QLabel*>(QStringLiteral("text_line")); }
     int columns() const { return canvas()->picture_area().width(); }
     int rows() const { return canvas()->picture_area().height(); }
+    // The exact rate of the column the text line reads, from the line's tool tip; -1 for none.
+    double exact_line_rate() const {
+        static const QRegularExpression exact(QStringLiteral("exact rate is w = ([^ ]+) "));
+        const QRegularExpressionMatch match = exact.match(text_line()->toolTip());
+        return match.hasMatch() ? match.captured(1).toDouble() : -1.0;
+    }
 
     void drag(const QPoint& from, const QPoint& to) {
         QTest::mousePress(canvas(), Qt::LeftButton, {}, from);
@@ -208,10 +221,10 @@ TEST_F(OrbitDiagramWindowTest, ClickOnAColumnMovesTheRateBarAsTheUserWould) {
                   QString::fromStdString("w: " + fixed_text(rate_from_position(position), 4, 3)));
         EXPECT_EQ(form->plot_state().stored_w, rate_from_position(position));
         EXPECT_EQ(diagram()->cursor_column(), column);
-        // The line names the column's rate so that it reads back as the same double.
+        // The line names the column's rate; its tip so that it reads back as the same double.
         const QString line = text_line()->text();
         ASSERT_TRUE(line.startsWith("w = ")) << line.toStdString();
-        EXPECT_EQ(line.mid(4, line.indexOf(u':') - 4).toDouble(), w) << line.toStdString();
+        EXPECT_EQ(exact_line_rate(), w) << text_line()->toolTip().toStdString();
     }
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
 }
@@ -467,7 +480,7 @@ TEST_F(OrbitDiagramWindowTest, KeyboardCursorKeepsItsRateThroughResizeAndZoom) {
     EXPECT_EQ(bar("sb_x")->value(), nearest_rate_position_exactly(rate)) << "1.300, not 1.130";
 }
 
-TEST_F(OrbitDiagramWindowTest, TickLabelsAreWholeAndApartAtDeepZoom) {
+TEST_F(OrbitDiagramWindowTest, TickLabelsAreWholeApartAndClearOfTheTitleAtDeepZoom) {
     open_diagram();
     struct Case {
         const char* what;
@@ -477,6 +490,9 @@ TEST_F(OrbitDiagramWindowTest, TickLabelsAreWholeAndApartAtDeepZoom) {
         {"x about 1e-8 wide", {2.9, 3, 1.0016284, 1.00162841}},
         {"w about 4e-13 wide", {2.5699243024560, 2.5699243024564, 0.5, 1}},
         {"both narrow", {2.5699243024560, 2.5699243024564, 1.0016284, 1.00162841}},
+        // Where the title "x" touched "1.000000012" and sat inside the "1" of "1.00000000035".
+        {"x about 2e-8 wide around 1", {1.3, 2, 0.99999999, 1.00000001}},
+        {"x about 5e-10 wide around 1", {1.3, 2, 0.99999999975, 1.00000000025}},
     };
     const QFontMetrics metrics = canvas()->fontMetrics();
     for (const Case& c : cases) {
@@ -488,7 +504,12 @@ TEST_F(OrbitDiagramWindowTest, TickLabelsAreWholeAndApartAtDeepZoom) {
             EXPECT_GE(label.rect.width(), metrics.horizontalAdvance(label.text)) << c.what;
             EXPECT_GE(label.rect.left(), 0) << c.what << ": " << label.text.toStdString();
             EXPECT_LT(label.rect.right(), area.left()) << c.what;
+            EXPECT_FALSE(label.rect.adjusted(-1, -1, 1, 1).intersects(canvas()->value_title_rect()))
+                << c.what << ": the title touches " << label.text.toStdString();
+            EXPECT_GE(label.rect.left(), focus_frame_width + 2)
+                << c.what << ": " << label.text.toStdString() << " at the focus frame";
         }
+        EXPECT_GE(canvas()->value_title_rect().left(), focus_frame_width + 2) << c.what;
         const std::vector<AxisLabel> rates = canvas()->rate_labels();
         EXPECT_FALSE(rates.empty()) << c.what;
         for (std::size_t i = 0; i < rates.size(); ++i) {
@@ -540,10 +561,7 @@ TEST_F(OrbitDiagramWindowTest, TheTextLineFollowsThePointerAndThenTheCursor) {
     open_diagram();
     bar("sb_startx")->setValue(50);
     ASSERT_TRUE(wait_for_diagram(*diagram()));
-    const auto line_rate = [&] {
-        const QString line = text_line()->text();
-        return line.startsWith("w = ") ? line.mid(4, line.indexOf(u':') - 4).toDouble() : -1.0;
-    };
+    const auto line_rate = [&] { return exact_line_rate(); };
     press_in_diagram(canvas(), Qt::Key_Right);  // the cursor on the marker
     const int cursor = diagram()->cursor_column();
     ASSERT_GE(cursor, 0);
@@ -612,6 +630,78 @@ TEST_F(OrbitDiagramWindowTest, NewAxesAtOnceColumnsAsTheyComeAndCancelKeepsThePi
         EXPECT_EQ(canvas()->axes_range(), before.job.range) << how;
         EXPECT_TRUE(text_line()->text().contains("Stopped")) << text_line()->text().toStdString();
     }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
+TEST_F(OrbitDiagramWindowTest, TheStoppedSayGoesWhenTheNextComputationStarts) {
+    open_diagram();
+    diagram()->resize(240, diagram()->height());
+    bar("sb_startx")->setValue(30);
+    ASSERT_TRUE(wait_for_diagram(*diagram()));
+    steps()->setValue(999'997);
+    diagram()->zoom_to({2.6, 3, 0, 4.0 / 3.0});
+    ASSERT_TRUE(diagram()->computing());
+    QTest::keyClick(steps(), Qt::Key_Escape);
+    ASSERT_TRUE(text_line()->text().startsWith("Stopped")) << text_line()->text().toStdString();
+    steps()->setValue(100);
+    ASSERT_TRUE(wait_for_diagram(*diagram()));
+    EXPECT_FALSE(text_line()->text().contains("Stopped")) << text_line()->text().toStdString();
+}
+
+TEST_F(OrbitDiagramWindowTest, RateActionsTakeTheColumnTheLineReadsNeverOneThePointerLeft) {
+    open_diagram();
+    bar("sb_startx")->setValue(50);
+    ASSERT_TRUE(wait_for_diagram(*diagram()));
+    const DiagramResult& result = *diagram()->finished_result();
+    const auto rate = [&](int column) {
+        return result.columns[static_cast<std::size_t>(column)].w;
+    };
+    const auto copied = [] { return QApplication::clipboard()->text(); };
+    const auto series_windows = [] {
+        int count = 0;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            count += qobject_cast<TimeSeriesWindow*>(window) != nullptr ? 1 : 0;
+        }
+        return count;
+    };
+
+    // Pointed at: the line shows the rate to the digits that tell the column from the next ones
+    // and r beside it; Copy Rate takes the exact rate.
+    const int column = 333;
+    QTest::mouseMove(canvas(), picture_point(column, 20));
+    const std::string shown = telling_rate_text(
+        rate(column), std::vector{rate(column - 1), rate(column + 1)}, system_number_format());
+    EXPECT_TRUE(text_line()->text().startsWith(QString::fromStdString(
+        "w = " + shown + " (r = " + textbook_rate_text(shown, system_number_format()) + "): ")))
+        << text_line()->text().toStdString();
+    EXPECT_LT(shown.size(), round_trip_text(rate(column), system_number_format()).size());
+    press_in_diagram(canvas(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(copied().toDouble(), rate(column)) << copied().toStdString();
+    EXPECT_EQ(exact_line_rate(), rate(column));
+
+    // The pointer leaves without a keyboard cursor: nothing is read, and the keys say so.
+    QApplication::clipboard()->clear();
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(canvas(), &leave);
+    press_in_diagram(canvas(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(series_windows(), 0);
+    EXPECT_TRUE(text_line()->text().contains("Point at a column"))
+        << text_line()->text().toStdString();
+    press_in_diagram(canvas(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(copied().isEmpty()) << copied().toStdString();
+
+    // With the keyboard cursor, its column.
+    press_in_diagram(canvas(), Qt::Key_Right);
+    const int cursor = diagram()->cursor_column();
+    ASSERT_GE(cursor, 0);
+    press_in_diagram(canvas(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(copied().toDouble(), rate(cursor));
+    // The menu opened over a column is about that column, though the pointer leaves for it.
+    EXPECT_FALSE(use_context_menu(canvas(), QStringLiteral("Copy Rate")).isEmpty());
+    EXPECT_EQ(copied().toDouble(),
+              rate(canvas()->rect().center().x() - canvas()->picture_area().left()));
+    press_in_diagram(canvas(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(series_windows(), 1);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
 }
 
@@ -699,7 +789,7 @@ TEST_F(OrbitDiagramSaveTest, DiagramMenuOffersZoomCopySaveAndTheCascadeWithTheir
               (QStringList{"Zoom Back\tBackspace", "Whole Map\tHome", "----",
                            "Copy Picture\tCtrl+Shift+C", "Save Picture As…\tCtrl+S",
                            "Save Table As…\tCtrl+Shift+S", "----", "Period Doublings\tCtrl+B",
-                           "Cascade…", "Colour by Period", "----",
+                           "Cascade…", "Colour by Period", "----", "Copy Rate\tCtrl+C",
                            "Time Series at This Rate\tCtrl+T", "----", "Help\tF1"}));
 }
 
@@ -718,8 +808,10 @@ TEST_F(OrbitDiagramSaveTest, SavesArePngOfTheCoresPictureAndItsTable) {
         QStringList question;
         QByteArray bytes;
     };
-    const QByteArray png = png_bytes(expected.image.width, expected.image.height,
-                                     expected.image.pixels.data(), diagram_palette());
+    const QByteArray png = png_bytes(
+        expected.image.width, expected.image.height, expected.image.pixels.data(),
+        diagram_palette(),
+        diagram_picture_texts(picture_settings(*diagram()->finished_result(), expected.image)));
     const Case cases[] = {
         {"picture by Ctrl+S",
          true,
@@ -783,6 +875,39 @@ TEST_F(OrbitDiagramSaveTest, CommandLineWritesTheSameFilesAsTheWindow) {
     EXPECT_TRUE(file_bytes(in_folder("line.png")) == file_bytes(in_folder("window.png")))
         << "size " << size.toStdString();
     EXPECT_TRUE(file_bytes(in_folder("line.csv")) == file_bytes(in_folder("window.csv")));
+    // The picture names the options that drew it again.
+    const testing::PngChunks chunks = testing::png_chunks(file_bytes(in_folder("window.png")));
+    EXPECT_EQ(chunks.texts.at("cobweb options"),
+              "--orbit-diagram <file> --rates 0:3 --start 0.5 --steps " +
+                  std::to_string(steps()->value()) + " --size " + size.toStdString());
+}
+
+// A picture the command line cannot draw (zoomed in x, or coloured by period) names its
+// settings, without options.
+TEST_F(OrbitDiagramSaveTest, APictureTheCommandLineCannotDrawNamesItsSettingsOnly) {
+    diagram()->zoom_to({2.5, 3, 0.25, 1.25});
+    ASSERT_TRUE(wait_for_diagram(*diagram()));
+    answer = in_folder("zoomed.png");
+    press_in_diagram(steps(), Qt::Key_S, Qt::ControlModifier);
+    const testing::PngChunks zoomed = testing::png_chunks(file_bytes(answer));
+    ASSERT_TRUE(zoomed.well_formed);
+    const std::string size = std::to_string(columns()) + " x " + std::to_string(rows());
+    EXPECT_EQ(zoomed.texts.at("Description"),
+              "w 2.5 to 3, x 0.25 to 1.25, x0 = 0.5, N = 1500, " + size + " pixels");
+    EXPECT_EQ(zoomed.texts.count("cobweb options"), 0U);
+
+    diagram()->zoom_to(whole_map());
+    ASSERT_TRUE(wait_for_diagram(*diagram()));
+    diagram()->findChild<QAction*>(QStringLiteral("colour_by_period"))->trigger();
+    ASSERT_TRUE(wait_for_diagram(*diagram()));
+    answer = in_folder("coloured.png");
+    press_in_diagram(steps(), Qt::Key_S, Qt::ControlModifier);
+    const testing::PngChunks coloured = testing::png_chunks(file_bytes(answer));
+    EXPECT_EQ(coloured.texts.at("Description"),
+              "w 0 to 3, x 0 to 1.3333333333333333, x0 = 0.5, N = 1500, " + size +
+                  " pixels, coloured by period");
+    EXPECT_EQ(coloured.texts.count("cobweb options"), 0U);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
 }
 
 TEST_F(OrbitDiagramSaveTest, CopyPicturePutsTheCoresPixelsOnTheClipboard) {

@@ -19,6 +19,7 @@
 #include "cascade/cascade.h"
 #include "diagram_fixture.h"
 #include "diagram_window/cascade_table_window.h"
+#include "diagram_window/diagram_files.h"
 #include "form_fixture.h"
 #include "help_window/help_action.h"
 #include "help_window/help_window.h"
@@ -437,8 +438,11 @@ protected:
         QFile::remove(saved);
         if (which == 6) {
             diagram_key(Qt::Key_S, Qt::ControlModifier);
+            const PictureTexts texts =
+                diagram_picture_texts(picture_settings(shown, expected.image));
             EXPECT_TRUE(file_bytes(saved) == png_bytes(expected.image.width, expected.image.height,
-                                                       expected.image.pixels.data(), palette));
+                                                       expected.image.pixels.data(), palette,
+                                                       texts));
         } else if (which == 7) {
             diagram_key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
             std::string table = orbit_table_header();

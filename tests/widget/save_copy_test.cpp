@@ -17,10 +17,13 @@
 #include <QTest>
 #include <QTimer>
 #include <csignal>
+#include <functional>
 
 #include "form_fixture.h"
 #include "menu_file_helpers.h"
 #include "output/history_text.h"
+#include "support/png_chunks.h"
+#include "support/run_program.h"
 #include "window/memo_history.h"
 #include "window/picture_image.h"
 
@@ -176,6 +179,82 @@ TEST_F(SaveCopyTest, SavePictureWritesExactlyTheRastersPixelsAsPng) {
         EXPECT_EQ(reader.format(), "png") << c.what;
         EXPECT_EQ(reader.read().convertToFormat(QImage::Format_RGB32), picture()) << c.what;
         EXPECT_TRUE(window_state() == before) << c.what;
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
+// A saved picture names what it shows; the command line's options come with it only where
+// they draw the same file, and then they do.
+TEST_F(SaveCopyTest, SavedPictureNamesWhatItShowsAndOptionsOnlyWhereTheyDrawItAgain) {
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        const char* description;
+        const char* options;  // none: no options chunk
+    };
+    const Case cases[] = {
+        {"before the first graph", [] {}, "Nothing drawn yet", nullptr},
+        {"one cobweb", [this] { draw(580, 50); }, "w = 2.900, x0 = 0.50",
+         "--rate 2.900 --start 0.50 --picture <file>"},
+        {"a graph alone",
+         [this] {
+             draw(500, 30);
+             click("b_graph");
+         },
+         "w = 2.500", "--rate 2.500 --picture <file>"},
+        {"two cobwebs over each other",
+         [this] {
+             draw(580, 50);
+             bar("sb_startx")->setValue(30);
+             click("b_zeichne");
+         },
+         "Curve for w = 2.900 and 2 cobwebs, the last from x0 = 0.30, stopped after 1500 steps",
+         nullptr},
+        {"a cobweb at another rate than the curve's",
+         [this] {
+             bar("sb_x")->setValue(500);
+             click("b_graph");
+             bar("sb_x")->setValue(580);
+             bar("sb_startx")->setValue(30);
+             click("b_zeichne");
+         },
+         "Curve for w = 2.500 and cobweb for w = 2.900 from x0 = 0.30, stopped after 1500 steps",
+         nullptr},
+        {"a cobweb stepped part of its way",
+         [this] {
+             bar("sb_x")->setValue(580);
+             click("b_graph");
+             bar("sb_startx")->setValue(30);
+             press(memo(), Qt::Key_F10, Qt::NoModifier);
+             press(memo(), Qt::Key_F10, Qt::NoModifier);
+         },
+         "Curve for w = 2.900 and cobweb from x0 = 0.30, drawn step by step to step 2", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();  // a fresh window
+        c.act();
+        answer = in_folder("window.png");
+        press(memo(), Qt::Key_S, Qt::ControlModifier);
+        QFile saved(answer);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        const QByteArray file = saved.readAll();
+        const testing::PngChunks chunks = testing::png_chunks(file);
+        ASSERT_TRUE(chunks.well_formed);
+        EXPECT_EQ(chunks.texts.at("Title"), "cobweb");
+        EXPECT_EQ(chunks.texts.at("Description"), c.description);
+        if (c.options == nullptr) {
+            EXPECT_EQ(chunks.texts.count("cobweb options"), 0U);
+            continue;
+        }
+        ASSERT_EQ(chunks.texts.at("cobweb options"), c.options);
+        const testing::ProgramResult again = testing::run_program(
+            testing::reproducing_arguments(c.options, QStringLiteral("line.png")), folder.path(),
+            {"LC_ALL=C"});
+        ASSERT_EQ(again.exit_code, 0) << again.error.toStdString();
+        QFile drawn_again(in_folder("line.png"));
+        ASSERT_TRUE(drawn_again.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(drawn_again.readAll() == file);
     }
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
 }

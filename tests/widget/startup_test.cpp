@@ -158,16 +158,25 @@ TEST_F(StartupTest, TabVisitsTheControlsInTheirOrder) {
     }
 }
 
-TEST_F(StartupTest, AssistiveToolsReadCaptionsNotObjectNames) {
+TEST_F(StartupTest, AssistiveToolsReadWhatAControlDoesNotItsObjectName) {
     click("b_graph");
-    for (const auto& [name, caption] :
-         {std::pair{"b_zeichne", "b_zeichne"}, std::pair{"b_end", "b_end"},
-          std::pair{"l_w", "w: 1.000"}}) {
+    struct Read {
+        const char* control;
+        const char* caption;
+        const char* name;
+    };
+    // The buttons keep their captions on the screen; a listener hears what they do.
+    for (const Read& read :
+         {Read{"b_zeichne", "b_zeichne", "Draw cobweb"}, Read{"b_end", "b_end", "End"}}) {
+        EXPECT_EQ(button(read.control)->text(), read.caption) << read.control;
         QAccessibleInterface* accessible =
-            QAccessible::queryAccessibleInterface(control<QWidget>(name));
-        ASSERT_NE(accessible, nullptr) << name;
-        EXPECT_EQ(accessible->text(QAccessible::Name), caption) << name;
+            QAccessible::queryAccessibleInterface(control<QWidget>(read.control));
+        ASSERT_NE(accessible, nullptr) << read.control;
+        EXPECT_EQ(accessible->text(QAccessible::Name), read.name) << read.control;
     }
+    QAccessibleInterface* label = QAccessible::queryAccessibleInterface(control<QWidget>("l_w"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(QAccessible::Name), "w: 1.000");
     // b_graph's caption, the curve's maximum, is read as its description under a name that
     // says what the button does.
     EXPECT_EQ(button("b_graph")->text(), "1.000");

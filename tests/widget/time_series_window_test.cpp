@@ -3,6 +3,7 @@
 // in n, the pointer's 17 digits, a rate from the diagram, and what computing and cancelling
 // leave enabled and shown.
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -22,7 +23,9 @@
 #include "menu_file_helpers.h"
 #include "model/plot_state.h"
 #include "output/png_file.h"
+#include "support/png_chunks.h"
 #include "support/run_program.h"
+#include "text/round_trip_text.h"
 #include "time_series/time_series_image.h"
 #include "time_series/time_series_table.h"
 #include "time_series_window/series_canvas.h"
@@ -75,11 +78,16 @@ protected:
             !wait_for_series(*window)) {
             throw std::runtime_error("the time series does not open");
         }
-        window->set_file_chooser([this](const QString&, const QString& suggested, const QString&) {
+        answer_saves(*window);
+        return window;
+    }
+
+    // Every save asked of `window` goes to "saved" in the test's folder.
+    void answer_saves(TimeSeriesWindow& window) {
+        window.set_file_chooser([this](const QString&, const QString& suggested, const QString&) {
             suggested_ = suggested;
             return folder_.filePath(QStringLiteral("saved"));
         });
-        return window;
     }
 
     const SeriesResult& shown() const {
@@ -197,7 +205,25 @@ TEST_F(TimeSeriesWindowTest, SavedTableAndPictureAreTheCommandLinesBytes) {
         EXPECT_EQ(table, run.out) << "choice " << choice;
         EXPECT_EQ(picture, file_bytes(folder_.filePath(QStringLiteral("cli.png"))))
             << "choice " << choice;
+        // Its options draw it again.
+        const testing::PngChunks chunks = testing::png_chunks(picture);
+        ASSERT_EQ(chunks.texts.count("cobweb options"), 1U) << "choice " << choice;
+        const testing::ProgramResult again = testing::run_program(
+            testing::reproducing_arguments(chunks.texts.at("cobweb options"), "again.png"),
+            folder_.path());
+        ASSERT_EQ(again.exit_code, 0) << again.error.toStdString();
+        EXPECT_EQ(picture, file_bytes(folder_.filePath(QStringLiteral("again.png"))))
+            << "choice " << choice;
     }
+    // Zoomed into its steps, the picture names them; the command line draws every step only.
+    bar("sb_startx")->setValue(50);  // from x0 = 0.5 the orbit stays, all 1234 steps
+    shown();
+    series_window()->zoom_to(StepRange{100, 300});
+    shown();
+    const testing::PngChunks zoomed = testing::png_chunks(saved_by(Qt::Key_S, Qt::ControlModifier));
+    EXPECT_TRUE(zoomed.texts.at("Description").find(", steps 100 to 300, ") != std::string::npos)
+        << zoomed.texts.at("Description");
+    EXPECT_EQ(zoomed.texts.count("cobweb options"), 0U);
 }
 
 TEST_F(TimeSeriesWindowTest, ASecondStartBeyondTheStartBarIsLeftOutAndSaid) {
@@ -330,10 +356,10 @@ TEST_F(TimeSeriesWindowTest, DiagramHandsOverTheColumnsExactRateUntilTheRateBarM
     press_in_diagram(canvas(), Qt::Key_T, Qt::ControlModifier);
     EXPECT_EQ(series_window(), nullptr);
     EXPECT_TRUE(diagram_window->text_line().contains(QStringLiteral("Point at a column")));
-    QTest::mouseMove(canvas(), picture_point(column, 10));
     const QStringList menu = use_context_menu(canvas(), QString());
     EXPECT_TRUE(menu.contains(QStringLiteral("Time Series at This Rate\tCtrl+T")))
         << menu.join(" | ").toStdString();
+    QTest::mouseMove(canvas(), picture_point(column, 10));
     press_in_diagram(canvas(), Qt::Key_T, Qt::ControlModifier);
 
     TimeSeriesWindow* window = series_window();
@@ -348,6 +374,13 @@ TEST_F(TimeSeriesWindowTest, DiagramHandsOverTheColumnsExactRateUntilTheRateBarM
     ASSERT_TRUE(wait_for_series(*window));
     EXPECT_EQ(window->finished_result()->series->values,
               compute_time_series({w, 0.5, time_series_steps_default, 0}).values);
+    // A saved picture names the exact rate; the command line takes bar values only.
+    answer_saves(*window);
+    const testing::PngChunks chunks = testing::png_chunks(saved_by(Qt::Key_S, Qt::ControlModifier));
+    EXPECT_EQ(chunks.texts.at("Description").rfind("w = " + round_trip_text(w) + ", x0 = 0.5,", 0),
+              0U)
+        << chunks.texts.at("Description");
+    EXPECT_EQ(chunks.texts.count("cobweb options"), 0U);
 
     // The start bar keeps the diagram's rate; the rate bar returns to following the bars.
     bar("sb_startx")->setValue(60);
@@ -424,6 +457,12 @@ TEST_F(TimeSeriesWindowTest, ScreenReadersHearWhatItShows) {
         << series_canvas()->accessibleDescription().toStdString();
     EXPECT_EQ(steps()->accessibleName(), "Steps N");
     EXPECT_EQ(second_start()->accessibleName(), "Second start");
+    // What a screen reader is told, not only the widget's property: the box's name stays
+    // its own whichever choice it shows, and its value is the choice.
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(second_start());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(QAccessible::Name), "Second start");
+    EXPECT_EQ(box->text(QAccessible::Value), second_start()->currentText());
     EXPECT_EQ(part<QLabel>("text_line")->accessibleDescription(), window->text_line());
 }
 
