@@ -32,7 +32,7 @@ async function startState({browser, origin, failures}) {
                 byId('sb_startx').type, byId('sb_startx').min, byId('sb_startx').max,
                 byId('sb_startx').step, byId('sb_startx').value
             ].join(' '),
-            names: ['pb', 'm_hist', 'b_graph', 'sb_x', 'sb_startx']
+            names: ['pb', 'm_hist', 'b_graph', 'b_zeichne', 'sb_x', 'sb_startx']
                        .map((id) => byId(id).getAttribute('aria-label'))
                        .join('|'),
             policy:
@@ -51,7 +51,7 @@ async function startState({browser, origin, failures}) {
         pbSize: '440x440',
         sb_x: 'range 0 600 1 200',
         sb_startx: 'range 0 200 1 100',
-        names: 'Plot|History|Draw graph|Growth rate w|Start value x0',
+        names: 'Plot|History|Draw graph|Draw cobweb|Growth rate w|Start value x0',
         hash: '',
     };
     for (const [key, value] of Object.entries(expected)) {
