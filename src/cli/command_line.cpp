@@ -10,13 +10,14 @@
 #include "cli/interrupt_watch.h"
 #include "cli/orbit_run.h"
 #include "cli/plot_run.h"
+#include "cli/run_outputs.h"
 #include "cli/time_series_options.h"
 #include "cli/version.h"
 #include "orbit/diagram_image.h"
 #include "output/history_text.h"
 #include "output/locale_number_format.h"
-#include "output/output_file.h"
 #include "output/png_file.h"
+#include "output/usable_cpus.h"
 #include "time_series/time_series_image.h"
 #include "time_series/time_series_table.h"
 
@@ -25,14 +26,19 @@ namespace {
 
 const QString standard_output = QStringLiteral("-");
 
-bool print(std::FILE* stream, const QByteArray& bytes) {
-    return std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream) ==
-               static_cast<std::size_t>(bytes.size()) &&
-           std::fflush(stream) == 0;
-}
-
 void print_error(const QString& message) {
     print(stderr, message.toUtf8() + '\n');
+}
+
+// What was asked for on standard output: status 2 when it did not get there, as for any
+// output.
+int print_answer(const QString& text, const char* what) {
+    if (!print(stdout, text.toUtf8())) {
+        print_error(
+            QStringLiteral("Cannot write the %1 to standard output").arg(QLatin1String(what)));
+        return 2;
+    }
+    return 0;
 }
 
 QStringList history_lines(const PlotRun& run) {
@@ -43,65 +49,25 @@ QStringList history_lines(const PlotRun& run) {
     return lines;
 }
 
-// The requested files, a picture and a text, opened before anything is computed so that an
-// unusable path costs nothing and leaves nothing behind. The text may go to standard output
-// instead; it is printed only once everything else was written.
-class Outputs {
-public:
-    // `text_name` says what the text is, for the message when standard output fails.
-    Outputs(const QString& picture_path, const QString& text_path, const char* text_name)
-        : text_name_(QString::fromLatin1(text_name)) {
-        if (!picture_path.isEmpty()) {
-            picture_.emplace(picture_path);
-        }
-        if (text_path == standard_output) {
-            text_to_standard_output_ = true;
-        } else if (!text_path.isEmpty()) {
-            text_.emplace(text_path);
-        }
-    }
-
-    std::optional<QString> open() {
-        for (std::optional<OutputFile>* file : {&picture_, &text_}) {
-            if (*file) {
-                if (std::optional<QString> error = (*file)->open()) {
-                    return error;
-                }
-            }
-        }
-        return std::nullopt;
-    }
-
-    std::optional<QString> write(const QByteArray& picture, const QByteArray& text) {
-        if (picture_) {
-            if (std::optional<QString> error = picture_->commit(picture)) {
-                return error;
-            }
-        }
-        if (text_) {
-            return text_->commit(text);
-        }
-        if (text_to_standard_output_ && !print(stdout, text)) {
-            return QStringLiteral("Cannot write the %1 to standard output").arg(text_name_);
-        }
-        return std::nullopt;
-    }
-
-private:
-    QString text_name_;
-    std::optional<OutputFile> picture_;
-    std::optional<OutputFile> text_;
-    bool text_to_standard_output_ = false;
-};
-
 // A run ended by a signal: it says so and ends with 128 + the signal's number.
 int stopped_run(const InterruptWatch& interrupt) {
     print_error(QStringLiteral("Stopped; nothing was written"));
     return 128 + interrupt.signal_number();
 }
 
+// A run whose outputs were not written: stopped by a signal before they replaced their
+// targets, or failed with the reason.
+int unwritten_run(const QString& error, const InterruptWatch& interrupt) {
+    if (interrupt.signal_number() != 0) {
+        return stopped_run(interrupt);
+    }
+    print_error(error);
+    return 2;
+}
+
 int plot_into_files(const PlotRequest& request) {
-    Outputs outputs(request.picture_path, request.history_path, "history");
+    RunOutputs outputs({"--picture", request.picture_path}, {"--history", request.history_path},
+                       "history");
     if (std::optional<QString> error = outputs.open()) {
         print_error(*error);
         return 2;
@@ -129,12 +95,14 @@ int orbit_diagram_into_files(const OrbitDiagramRequest& request) {
     // A long run stopped from outside ends through here; the watch outlives the opened files,
     // so that a second signal cannot end the process before they are dropped.
     const InterruptWatch interrupt;
-    Outputs outputs(request.picture_path, request.table_path, "table");
+    RunOutputs outputs({"--orbit-diagram", request.picture_path}, {"--table", request.table_path},
+                       "table", interrupt.token());
     if (std::optional<QString> error = outputs.open()) {
         print_error(*error);
         return 2;
     }
-    const std::optional<OrbitDiagramRun> run = run_orbit_diagram(request, interrupt.token());
+    const std::optional<OrbitDiagramRun> run =
+        run_orbit_diagram(request, interrupt.token(), usable_cpu_count());
     if (!run) {
         return stopped_run(interrupt);
     }
@@ -149,8 +117,7 @@ int orbit_diagram_into_files(const OrbitDiagramRequest& request) {
                                                                 .height = run->picture.height}));
     if (std::optional<QString> error =
             outputs.write(picture, QByteArray::fromStdString(run->table))) {
-        print_error(*error);
-        return 2;
+        return unwritten_run(*error, interrupt);
     }
     return 0;
 }
@@ -159,7 +126,8 @@ int orbit_diagram_into_files(const OrbitDiagramRequest& request) {
 int cascade_into_file(const CascadeRequest& request) {
     const InterruptWatch interrupt;
     const bool readable = request.table_path.isEmpty();
-    Outputs outputs({}, readable ? standard_output : request.table_path, "table");
+    RunOutputs outputs({}, {"--table", readable ? standard_output : request.table_path}, "table",
+                       interrupt.token());
     if (std::optional<QString> error = outputs.open()) {
         print_error(*error);
         return 2;
@@ -170,8 +138,7 @@ int cascade_into_file(const CascadeRequest& request) {
     }
     const std::string text = readable ? cascade_text(*cascade) : cascade_table(*cascade);
     if (std::optional<QString> error = outputs.write({}, QByteArray::fromStdString(text))) {
-        print_error(*error);
-        return 2;
+        return unwritten_run(*error, interrupt);
     }
     // The arithmetic could not reach the depth asked for: the rates found are written.
     if (!cascade->stop_reason.empty()) {
@@ -185,7 +152,8 @@ int time_series_into_files(const TimeSeriesCommand& command) {
     // A million steps with their table take a moment; a signal in it ends the run as it ends
     // the orbit diagram's, with the opened files dropped.
     const InterruptWatch interrupt;
-    Outputs outputs(command.picture_path, command.table_path, "table");
+    RunOutputs outputs({"--time-series", command.picture_path}, {"--table", command.table_path},
+                       "table", interrupt.token());
     if (std::optional<QString> error = outputs.open()) {
         print_error(*error);
         return 2;
@@ -206,28 +174,21 @@ int time_series_into_files(const TimeSeriesCommand& command) {
         return stopped_run(interrupt);
     }
     if (std::optional<QString> error = outputs.write(png, table)) {
-        print_error(*error);
-        return 2;
+        return unwritten_run(*error, interrupt);
     }
     return 0;
 }
 
 }  // namespace
 
-int run_command_line(int argc, char* argv[]) {
-    // The non-graphical application object: nothing here may need a display.
-    const QCoreApplication application(argc, argv);
-    QCoreApplication::setApplicationVersion(QString::fromLatin1(program_version));
-    const ParsedArguments parsed = parse_arguments(QCoreApplication::arguments());
+int run_parsed_arguments(const ParsedArguments& parsed) {
     if (const auto* help = std::get_if<HelpRequest>(&parsed)) {
-        print(stdout, help->text.toUtf8());
-        return 0;
+        return print_answer(help->text, "help");
     }
     if (std::holds_alternative<VersionRequest>(parsed)) {
-        print(stdout, (QCoreApplication::applicationName() + u' ' +
-                       QCoreApplication::applicationVersion() + u'\n')
-                          .toUtf8());
-        return 0;
+        return print_answer(QCoreApplication::applicationName() + u' ' +
+                                QCoreApplication::applicationVersion() + u'\n',
+                            "version");
     }
     if (const auto* refusal = std::get_if<Refusal>(&parsed)) {
         print_error(refusal->text);
@@ -243,6 +204,13 @@ int run_command_line(int argc, char* argv[]) {
         return time_series_into_files(*time_series_command);
     }
     return plot_into_files(std::get<PlotRequest>(parsed));
+}
+
+int run_command_line(int argc, char* argv[]) {
+    // The non-graphical application object: nothing here may need a display.
+    const QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(program_version));
+    return run_parsed_arguments(parse_arguments(QCoreApplication::arguments()));
 }
 
 }  // namespace cobweb

@@ -14,7 +14,12 @@ namespace cobweb {
 InterruptWatch::InterruptWatch() {
     sigemptyset(&watched_);
     for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
-        sigaddset(&watched_, number);
+        // A blocked signal is queued even while it is ignored, and the watcher would read it:
+        // one the process was started to ignore (nohup, a background job) is left alone.
+        struct sigaction disposition {};
+        if (sigaction(number, nullptr, &disposition) == 0 && disposition.sa_handler != SIG_IGN) {
+            sigaddset(&watched_, number);
+        }
     }
     // Blocked in this thread and so in every thread started from here on: the signals wait
     // for the watcher instead of ending the process wherever it is.

@@ -1,10 +1,10 @@
 #include "diagram_window/column_text.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "orbit/orbit_description.h"
 #include "text/number_text.h"
+#include "text/rate_text.h"
 #include "text/round_trip_text.h"
 
 namespace cobweb {
@@ -47,49 +47,7 @@ std::string exponent_steps_text(const Orbit& orbit, std::int64_t steps) {
     return " over steps " + std::to_string(first) + " to " + std::to_string(last);
 }
 
-bool all_digits(const std::string& text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 }  // namespace
-
-std::string telling_rate_text(double w, std::span<const double> neighbours,
-                              const NumberFormat& format) {
-    // Digits of a double below 10 past the 17th decimal tell no two doubles apart any more.
-    for (int decimals = 0; decimals <= 17; ++decimals) {
-        const std::string text = fixed_text(w, 18, decimals, format);
-        const bool apart = std::none_of(neighbours.begin(), neighbours.end(), [&](double other) {
-            return fixed_text(other, 18, decimals, format) == text;
-        });
-        if (apart) {
-            return text;
-        }
-    }
-    return round_trip_text(w, format);
-}
-
-std::string textbook_rate_text(const std::string& w_text, const NumberFormat& format) {
-    const std::size_t separator = w_text.find(format.decimal_separator);
-    std::string whole = w_text.substr(0, separator);
-    const std::string fraction =
-        separator == std::string::npos ? std::string() : w_text.substr(separator);
-    if (!all_digits(whole) ||
-        (!fraction.empty() && !all_digits(fraction.substr(format.decimal_separator.size())))) {
-        return {};
-    }
-    // Adding one to the whole part: carry through the nines, a new leading 1 after them.
-    std::size_t digit = whole.size();
-    while (digit > 0 && whole[digit - 1] == '9') {
-        whole[--digit] = '0';
-    }
-    if (digit == 0) {
-        whole.insert(whole.begin(), '1');
-    } else {
-        ++whole[digit - 1];
-    }
-    return whole + fraction;
-}
 
 std::string column_text(const Orbit& orbit, const std::string& rate_shown, std::int64_t steps,
                         const NumberFormat& format) {

@@ -2,29 +2,17 @@
 // The window's line of text about one column, its numbers written in the reader's form.
 
 #include <cstdint>
-#include <span>
 #include <string>
 
 #include "orbit/orbit.h"
 #include "text/number_format.h"
+#include "text/rate_text.h"
 #include "text/round_trip_text.h"
 
 namespace cobweb {
 
 // Cycles up to this period list their values in the line; longer ones would not fit.
 inline constexpr std::int64_t listed_cycle_period = 8;
-
-// The rate as the line shows it: to the fewest decimals that set it apart from `neighbours`
-// (the rates of the columns beside it), so the reader sees where columns differ and not the
-// binary noise after that. Example: 2.2552921875000003 between 2.2515 and 2.2591 gives "2.255".
-// When no 17 decimals tell them apart, the round_trip_text.
-std::string telling_rate_text(double w, std::span<const double> neighbours,
-                              const NumberFormat& format);
-
-// The textbook's rate r = 1 + w for a rate written in the fixed form ("2.255" gives "3.255"),
-// added digit by digit, so it is as exact as the text of w. Empty for any other text (the
-// scientific form of a tiny rate).
-std::string textbook_rate_text(const std::string& w_text, const NumberFormat& format);
 
 // "w = 2.9175 (r = 3.9175): cycle of period 4, reached at step 231; Lyapunov exponent -0.123456
 // over steps 227 to 230; values 0.5; 0.7; 1.2; 0.9" — the rate as `rate_shown` writes it with the

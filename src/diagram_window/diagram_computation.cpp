@@ -5,6 +5,7 @@
 
 #include "diagram_window/column_text.h"
 #include "orbit/period_colours.h"
+#include "output/usable_cpus.h"
 #include "plot/row_bands.h"
 
 namespace cobweb {
@@ -73,8 +74,10 @@ bool compute_running_job(RunningJob& running, const RowBands& rows, std::stop_to
         running.finished_steps.fetch_add(taken);
         running.finished_columns.fetch_add(1);
     };
+    // As many workers as the CPUs the process may run on, not the machine's: more would only
+    // wait for each other.
     return compute_diagram_columns(diagram_request(result.job), 0, result.job.columns,
-                                   std::move(stop), draw_and_keep);
+                                   std::move(stop), draw_and_keep, nullptr, usable_cpu_count());
 }
 
 std::optional<DiagramResult> compute_diagram_result(const DiagramJob& job, std::stop_token stop) {

@@ -89,4 +89,14 @@ TimeSeries compute_time_series(const TimeSeriesRequest& request) {
     return *compute_time_series(request, StopToken());
 }
 
+std::optional<std::int64_t> TimeSeries::first_identical_step() const {
+    for (std::size_t step = 0; step < distances.size(); ++step) {
+        // A distance of NaN is two orbits at -inf: not a meeting of values.
+        if (distances[step] == 0) {
+            return static_cast<std::int64_t>(step);
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace cobweb

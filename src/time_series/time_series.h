@@ -44,6 +44,11 @@ struct TimeSeries {
     bool stopped_early() const;
     // The last step shown: values.size() - 1.
     std::int64_t last_step() const { return static_cast<std::int64_t>(values.size()) - 1; }
+    // With a second start, the first n at which x'_n equals x_n: from there on the two orbits
+    // are one, as each step maps equal values to equal values. None when they never meet or
+    // there is no second start. Example: at w = 3 from x0 = 0.5 the next double above rounds
+    // onto x_1 = 1.25, so they meet at n = 1.
+    std::optional<std::int64_t> first_identical_step() const;
 };
 
 // The series for `request`. Throws std::invalid_argument unless rate, start and offset are

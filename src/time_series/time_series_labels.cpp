@@ -61,9 +61,15 @@ void distance_axis_labels(PaletteCanvas& canvas, const TimeSeriesPicture& pictur
     vertical_axis(
         canvas, area, ticks, axis.low, axis.high,
         [&rows](double y) { return rows.row_of_log(std::round(y)); }, text);
-    // Clear of the top tick's number beside the frame.
-    draw_text(canvas, area.left + 2 * glyph_advance * text.scale, area.top + text.gap(),
-              "log10 |x - x'|", ts_ink, text.scale);
+    // Clear of the top tick's number beside the frame, on a patch of background: at many steps
+    // the curve fills the strip's top rows, and ink on ink cannot be read.
+    const std::string name = "log10 |x - x'|";
+    const int left = area.left + 2 * glyph_advance * text.scale;
+    const int top = area.top + text.gap();
+    canvas.fill({left - text.scale, top - text.scale, text_width(name, text.scale) + 2 * text.scale,
+                 text.height() + 2 * text.scale},
+                ts_background);
+    draw_text(canvas, left, top, name, ts_ink, text.scale);
 }
 
 // Tick marks below each part that shares the step axis, and the numbers below the lowest.
@@ -82,6 +88,10 @@ void step_axis(PaletteCanvas& canvas, const TimeSeriesPicture& picture, const Te
         static_cast<int>(std::min<std::int64_t>(max_ticks(lowest.width, 12 * character), span));
     const StepColumns columns(lowest, steps);
     const int top = lowest.bottom() + 2 + text.tick() + text.gap();
+    const int name_left = lowest.right() + 2 + text.gap();
+    // The last label ends a space before the axis' name, which would otherwise read as its
+    // last digit ("100n").
+    const int labels_end = name_left - character;
     for (const AxisTick& tick : axis_ticks(static_cast<double>(steps.first),
                                            static_cast<double>(steps.last), most, format)) {
         const auto step = steps.first + std::llround(tick.fraction * static_cast<double>(span));
@@ -90,12 +100,12 @@ void step_axis(PaletteCanvas& canvas, const TimeSeriesPicture& picture, const Te
             const int edge = area->bottom() + 1;
             canvas.column_span(column, edge + 1, edge + text.tick(), ts_ink);
         }
-        // Centred on its tick, but never past the frame, where the axis' name stands.
+        // Centred on its tick, but never up to the axis' name.
         const int width = text_width(tick.label, text.scale);
-        const int left = std::min(column - width / 2, lowest.right() + 1 - width);
+        const int left = std::min(column - width / 2, labels_end - width);
         draw_text(canvas, left, top, tick.label, ts_ink, text.scale);
     }
-    draw_text(canvas, lowest.right() + 2 + text.gap(), top, "n", ts_ink, text.scale);
+    draw_text(canvas, name_left, top, "n", ts_ink, text.scale);
 }
 
 void histogram_caption(PaletteCanvas& canvas, const PixelRect& area, const TextMetrics& text) {

@@ -7,9 +7,9 @@
 namespace cobweb {
 namespace {
 
-constexpr int least_text_width = 240;
-constexpr int least_text_height = 160;
-constexpr int pixels_per_text_scale = 500;
+// A glyph pixel grows by one for every this many pixels of the smaller side: so that a large
+// window's text stays readable beside its picture.
+constexpr int pixels_per_text_scale = 400;
 // The smallest data area worth a histogram or a strip, in pixels.
 constexpr int least_histogram_width = 24;
 constexpr int least_strip_height = 24;
@@ -40,7 +40,7 @@ TimeSeriesLayout time_series_layout(int width, int height, bool with_distance_st
     TimeSeriesLayout layout;
     layout.width = width;
     layout.height = height;
-    if (width >= least_text_width && height >= least_text_height) {
+    if (width >= time_series_text_width_min && height >= time_series_text_height_min) {
         layout.text_scale = std::max(1, std::min(width, height) / pixels_per_text_scale);
     }
     const Margins margins = margins_for(layout.text_scale);

@@ -8,6 +8,10 @@
 
 namespace cobweb {
 
+// The least picture with text: a window keeps its picture at least this large.
+inline constexpr int time_series_text_width_min = 240;
+inline constexpr int time_series_text_height_min = 160;
+
 struct TimeSeriesLayout {
     int width = 0;
     int height = 0;
@@ -20,7 +24,7 @@ struct TimeSeriesLayout {
 };
 
 // The parts for a picture of width x height pixels (each at least 16). Text appears from
-// 240 x 160 on, its glyph pixels grow by one for every 500 pixels of the smaller side; the
+// 240 x 160 on, its glyph pixels grow by one for every 400 pixels of the smaller side; the
 // histogram takes a fifth of the width beside the series, the strip three tenths of the height
 // below it, each left out where its area would be too small to read. Example: 800 x 500 with a
 // strip has text at scale 1, a series area 588 x 326 from (48, 18), the strip 588 x 128 from

@@ -7,6 +7,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "time_series/time_series_layout.h"
 #include "time_series/time_series_limits.h"
 #include "time_series_window/series_picture.h"
 #include "widgets/action_menu.h"
@@ -23,7 +24,10 @@ constexpr int frame_room = focus_frame_width + 1;
 SeriesCanvas::SeriesCanvas(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    setMinimumSize(2 * frame_room + time_series_size_min, 2 * frame_room + time_series_size_min);
+    // Never smaller than a picture with its axes' text: below that the window would squash it
+    // to a strip that says nothing.
+    setMinimumSize(2 * frame_room + time_series_text_width_min,
+                   2 * frame_room + time_series_text_height_min);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 

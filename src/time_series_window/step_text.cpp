@@ -69,6 +69,18 @@ std::string seventeen_digit_text(double value, const NumberFormat& format) {
     return text;
 }
 
+std::string distance_text(double value, const NumberFormat& format) {
+    if (value == 0) {
+        return "0";  // two orbits that met
+    }
+    if (!std::isfinite(value)) {
+        return seventeen_digit_text(value, format);
+    }
+    std::string text = scientific_text(value);
+    use_separator(text, format);
+    return text;
+}
+
 std::string shortest_text(double value, const NumberFormat& format) {
     return round_trip_text(value, format);
 }
@@ -79,7 +91,7 @@ std::string step_text(const TimeSeries& series, std::int64_t step, const NumberF
                        ": x_n = " + seventeen_digit_text(series.values[at], format);
     if (series.has_offset()) {
         text += ", x'_n = " + seventeen_digit_text(series.offset_values[at], format) +
-                ", |x_n - x'_n| = " + seventeen_digit_text(series.distances[at], format);
+                ", |x_n - x'_n| = " + distance_text(series.distances[at], format);
     }
     return text;
 }

@@ -15,6 +15,10 @@ namespace cobweb {
 // 1.5e-7 gives "1.4999999999999999e-07".
 std::string seventeen_digit_text(double value, const NumberFormat& format);
 
+// A distance with 17 significant digits, always in the form d.dddddddddddddddde±x, so that
+// distances from 1 down to 1e-300 read alike; 0 as "0". Example: 1.3672614788629023e-05.
+std::string distance_text(double value, const NumberFormat& format);
+
 // The shortest text that reads back as the same double. Example: 0.1 gives "0.1".
 std::string shortest_text(double value, const NumberFormat& format);
 

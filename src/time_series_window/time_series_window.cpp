@@ -1,8 +1,10 @@
 #include "time_series_window/time_series_window.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -11,6 +13,7 @@
 #include "help_window/help_action.h"
 #include "model/plot_state.h"
 #include "output/locale_number_format.h"
+#include "text/round_trip_text.h"
 #include "time_series_window/series_canvas.h"
 #include "time_series_window/series_files.h"
 #include "widgets/guarded_handler.h"
@@ -44,6 +47,10 @@ TimeSeriesWindow::TimeSeriesWindow(ErrorReporter report, QWidget* parent)
         *this, canvas_, series_picture_source([this] { return finished_result(); }), report_);
     add_menu_separator(*canvas_);
     add_zoom_actions();
+    add_menu_separator(*canvas_);
+    add_window_action(
+        *this, canvas_, {"copy_rate", QStringLiteral("Copy Rate"), QKeySequence()},
+        [this] { copy_rate(); }, report_);
     cancel_ = add_window_action(
         *this, nullptr,
         {"cancel_computation", QStringLiteral("Cancel"), QKeySequence(Qt::Key_Escape)},
@@ -133,6 +140,7 @@ void TimeSeriesWindow::add_zoom_actions() {
 void TimeSeriesWindow::set_rate_position(int position) {
     rate_ = rate_from_position(position);
     rate_from_diagram_ = false;
+    neighbouring_rate_.reset();
     update_title();
     guarded([this] { request_series(); });
 }
@@ -142,11 +150,18 @@ void TimeSeriesWindow::set_start_position(int position) {
     guarded([this] { request_series(); });
 }
 
-void TimeSeriesWindow::show_rate_from_diagram(double w) {
+void TimeSeriesWindow::show_rate_from_diagram(double w, std::optional<double> neighbour) {
     rate_ = w;
     rate_from_diagram_ = true;
+    neighbouring_rate_ = neighbour;
     update_title();
     guarded([this] { request_series(); });
+}
+
+void TimeSeriesWindow::copy_rate() const {
+    // All digits, with "." whatever the locale: for pasting into another program, which then
+    // computes at the very rate this window shows.
+    QGuiApplication::clipboard()->setText(QString::fromStdString(round_trip_text(rate_)));
 }
 
 void TimeSeriesWindow::set_file_chooser(FileChooser chooser) {

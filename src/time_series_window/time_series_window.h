@@ -57,8 +57,10 @@ public:
     void set_rate_position(int position);
     // The start bar's position: x0.
     void set_start_position(int position);
-    // A rate from the orbit diagram, kept until the rate bar moves.
-    void show_rate_from_diagram(double w);
+    // A rate from the orbit diagram, kept until the rate bar moves. `neighbour`, the rate of a
+    // column beside it, decides how many digits the window shows; the full value stays in the
+    // text line's tool tip and in Copy Rate.
+    void show_rate_from_diagram(double w, std::optional<double> neighbour = std::nullopt);
     void set_file_chooser(FileChooser chooser);
 
     void zoom_to(const std::optional<StepRange>& steps);
@@ -100,6 +102,10 @@ private:
     void update_zoom_actions();
     void update_text_line();
     void update_title();
+    void update_rate_tip();
+    // The rate to the digits that matter: those that tell the diagram's columns apart.
+    QString shown_rate() const;
+    void copy_rate() const;
     void describe_picture();
     void show_notice(const QString& notice);
 
@@ -127,6 +133,7 @@ private:
     double rate_ = 0;
     double start_ = 0;
     bool rate_from_diagram_ = false;
+    std::optional<double> neighbouring_rate_;  // of the diagram's column beside the rate's
     StepZoom zoom_;
     std::optional<SeriesJob> last_job_;  // the request being computed or last shown
     std::optional<SeriesResult> result_;

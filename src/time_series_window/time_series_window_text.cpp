@@ -4,6 +4,8 @@
 
 #include <QComboBox>
 
+#include "text/number_text.h"
+#include "text/rate_text.h"
 #include "time_series_window/series_canvas.h"
 #include "time_series_window/step_text.h"
 #include "time_series_window/time_series_window.h"
@@ -17,19 +19,61 @@ QString text_of(const std::string& text) {
 }
 
 // The rate as a title shows it: its first digits, cut with "…" where more follow.
-QString short_rate(double w) {
+QString short_rate(const QString& text) {
     constexpr qsizetype shown_characters = 9;
-    const QString text = text_of(shortest_text(w, {}));
     return text.size() <= shown_characters ? text : text.left(shown_characters) + u'…';
+}
+
+// What the series' Lyapunov exponent in the legend is taken over: every step of the series,
+// not only the steps a zoom shows, and not the orbit diagram's steps at the same rate.
+QString lyapunov_text(const TimeSeries& series, const NumberFormat& format) {
+    // At most a million steps: the step fits the number text's integers.
+    const auto last =
+        static_cast<std::int32_t>(series.last_step() - (series.stopped_early() ? 1 : 0));
+    return QStringLiteral("Lyapunov exponent %1 over the steps n = 0 to %2, whatever the zoom")
+        .arg(text_of(fixed_text(series.lyapunov, 18, 4, format)), text_of(int_text(last)));
+}
+
+// Why the orange curve and the distances vanish: the second start's orbit has become the first.
+std::optional<QString> identical_orbits_text(const TimeSeries& series) {
+    const std::optional<std::int64_t> step = series.first_identical_step();
+    if (!step) {
+        return std::nullopt;
+    }
+    if (*step == 0) {
+        return QStringLiteral("both orbits are identical from step 0: x0 + D rounds to x0 itself");
+    }
+    return QStringLiteral(
+               "both orbits are identical from step %1: the second start rounds onto "
+               "the first")
+        .arg(*step);
 }
 
 }  // namespace
 
+QString TimeSeriesWindow::shown_rate() const {
+    // A rate from the diagram to the digits that tell its column from the next one; a rate of
+    // the bars, or one whose neighbour is not known, in full.
+    if (!neighbouring_rate_) {
+        return text_of(shortest_text(rate_, number_format_));
+    }
+    return text_of(telling_rate_text(rate_, {&*neighbouring_rate_, 1}, number_format_));
+}
+
 void TimeSeriesWindow::update_title() {
-    setWindowTitle(
-        rate_from_diagram_
-            ? QStringLiteral("Time Series – w = %1 from the orbit diagram").arg(short_rate(rate_))
-            : QStringLiteral("Time Series"));
+    setWindowTitle(rate_from_diagram_
+                       ? QStringLiteral("Time Series – w = %1 from the orbit diagram")
+                             .arg(short_rate(shown_rate()))
+                       : QStringLiteral("Time Series"));
+}
+
+void TimeSeriesWindow::update_rate_tip() {
+    const std::string w = shortest_text(rate_, number_format_);
+    const std::string r = textbook_rate_text(w, number_format_);
+    text_line_->setToolTip(
+        QStringLiteral("w = %1 exactly%2; Copy Rate in the picture's menu copies w.")
+            .arg(text_of(w),
+                 r.empty() ? QString() : QStringLiteral(", r = 1 + w = ") + text_of(r)));
 }
 
 void TimeSeriesWindow::describe_picture() {
@@ -52,11 +96,17 @@ void TimeSeriesWindow::describe_picture() {
     if (series.stopped_early()) {
         text += QStringLiteral("; x runs away to -inf at n = %1").arg(series.last_step());
     }
+    if (const std::optional<QString> identical = identical_orbits_text(series)) {
+        text += QStringLiteral("; ") + *identical;
+    }
     canvas_->setAccessibleDescription(text + u'.');
 }
 
 void TimeSeriesWindow::update_text_line() {
-    const QString w = text_of(shortest_text(rate_, number_format_));
+    const QString shown = shown_rate();
+    // The textbook's r beside w: r y (1 - y) with y = w x / (1 + w) is this map.
+    const std::string r = textbook_rate_text(shown.toStdString(), number_format_);
+    const QString w = r.empty() ? shown : QStringLiteral("%1 (r = %2)").arg(shown, text_of(r));
     const QString x0 = text_of(shortest_text(start_, number_format_));
     QStringList lines;
     lines.append(rate_from_diagram_
@@ -79,12 +129,25 @@ void TimeSeriesWindow::update_text_line() {
                            "across steps or turn the wheel to zoom in n, Backspace zooms back, "
                            "Home shows all steps."));
     }
+    QStringList facts;  // of the series shown, on one line
+    if (result != nullptr && std::isfinite(result->series->lyapunov)) {
+        facts.append(lyapunov_text(*result->series, number_format_));
+    }
+    if (result != nullptr) {
+        if (const std::optional<QString> identical = identical_orbits_text(*result->series)) {
+            facts.append(*identical);
+        }
+    }
+    if (!facts.isEmpty()) {
+        lines.append(facts.join(QStringLiteral("; ")) + u'.');
+    }
     const double offset =
         second_start_offset(second_start_choice(second_start_->currentIndex()), start_);
     if (const std::optional<QString> refusal = second_start_refusal(start_, offset)) {
         lines.append(*refusal);
     }
     text_line_->show_lines(lines);
+    update_rate_tip();
 }
 
 }  // namespace cobweb

@@ -130,7 +130,9 @@ TForm1::TForm1(ErrorReporter report, QWidget* parent)
     add_save_copy_actions();
     auto* diagram = new OrbitDiagramOpener({*this, *pb, *sb_x, *sb_startx}, report_);
     auto* time_series = new TimeSeriesOpener({*this, *pb, *sb_x, *sb_startx}, report_);
-    diagram->set_time_series_opener([time_series](double w) { time_series->open_at_rate(w); });
+    diagram->set_time_series_opener([time_series, diagram](double w) {
+        time_series->open_at_rate(w, diagram->neighbouring_rate(w));
+    });
     iterate_curve_ = new IterateCurveMenu({*this, *pb, *b_graph, state_});
     new SteppedCobweb({*this, *pb, *b_graph, *b_zeichne, *sb_x, *sb_startx, *m_hist, state_,
                        picture_, number_format_, plot_description_, [this] { describe_plot(); }},

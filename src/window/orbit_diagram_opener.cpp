@@ -26,6 +26,21 @@ void OrbitDiagramOpener::set_time_series_opener(OrbitDiagramWindow::RateHandler 
     open_time_series_ = std::move(open_time_series);
 }
 
+std::optional<double> OrbitDiagramOpener::neighbouring_rate(double w) const {
+    const OrbitDiagramWindow* window = window_.window();
+    const DiagramResult* result = window != nullptr ? window->finished_result() : nullptr;
+    if (result == nullptr || result->columns.size() < 2) {
+        return std::nullopt;
+    }
+    const std::vector<Orbit>& columns = result->columns;
+    for (std::size_t column = 0; column < columns.size(); ++column) {
+        if (columns[column].w == w) {
+            return columns[column + 1 < columns.size() ? column + 1 : column - 1].w;
+        }
+    }
+    return std::nullopt;
+}
+
 OrbitDiagramWindow* OrbitDiagramOpener::create_window() {
     // Without a parent: a window of its own, not one the desktop keeps above Form1 as its
     // dialog, and whose keys never mix with Form1's. The opener deletes it with Form1.

@@ -34,6 +34,9 @@ public:
     OrbitDiagramWindow* window() const { return window_.window(); }
     // What "Time Series at This Rate" in the diagram's window does with a column's rate.
     void set_time_series_opener(OrbitDiagramWindow::RateHandler open_time_series);
+    // The rate of a column beside the one whose rate is `w` in the diagram shown, which tells
+    // how many of w's digits tell its column apart; none without a finished diagram holding w.
+    std::optional<double> neighbouring_rate(double w) const;
 
 private:
     OrbitDiagramWindow* create_window();

@@ -21,9 +21,9 @@ void TimeSeriesOpener::open() {
     window_.open([this] { return create_window(); });
 }
 
-void TimeSeriesOpener::open_at_rate(double w) {
+void TimeSeriesOpener::open_at_rate(double w, std::optional<double> neighbour) {
     open();
-    window_.window()->show_rate_from_diagram(w);
+    window_.window()->show_rate_from_diagram(w, neighbour);
 }
 
 TimeSeriesWindow* TimeSeriesOpener::create_window() {

@@ -32,8 +32,9 @@ public:
     TimeSeriesOpener(const Form& form, ErrorReporter report);
     // Opens the window, or raises and activates the open one.
     void open();
-    // Opens it at rate `w` from the orbit diagram, from the start bar's x0.
-    void open_at_rate(double w);
+    // Opens it at rate `w` from the orbit diagram, from the start bar's x0; `neighbour` is the
+    // rate of a column beside w's, when known, and decides how many of w's digits it shows.
+    void open_at_rate(double w, std::optional<double> neighbour);
     TimeSeriesWindow* window() const { return window_.window(); }
 
 private:

@@ -17,6 +17,7 @@
 #include "cli/orbit_run.h"
 #include "orbit/diagram.h"
 #include "orbit/orbit_table.h"
+#include "process_status.h"
 #include "program_folder.h"
 #include "refusal_text.h"
 #include "support/diagram_columns.h"
@@ -24,6 +25,7 @@
 namespace cobweb {
 namespace {
 
+using testing::blocks_signal;
 using testing::ProgramResult;
 using OrbitDiagramCommandTest = testing::ProgramFolderTest;
 
@@ -377,22 +379,6 @@ TEST_F(OrbitDiagramCommandTest, DefaultsDrawTheWholeRange) {
     ASSERT_EQ(result.exit_code, 0) << result.error.toStdString();
     EXPECT_EQ(written_files(), QStringList{"o.png"});
     EXPECT_EQ(QImage(folder.filePath("o.png")).size(), QSize(800, 500));
-}
-
-// Whether the process's main thread blocks `signal_number`, from its status in /proc: the
-// program blocks the signals it watches before it opens its outputs.
-bool blocks_signal(qint64 pid, int signal_number) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("SigBlk:")) {
-            const unsigned long long mask = line.mid(7).trimmed().toULongLong(nullptr, 16);
-            return (mask >> (signal_number - 1) & 1U) != 0;
-        }
-    }
-    return false;
 }
 
 // A run of many minutes, interrupted once it watches for the signal: it stops within moments,

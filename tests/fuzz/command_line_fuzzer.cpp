@@ -2,11 +2,20 @@
 // option parser (the cobweb's, the orbit diagram's, the time series' and the cascade's options),
 // through the page's reader of the same options for every view, and, argument by argument, through
 // the decimal reader of both bars and the reader of decimals with an exponent. Each must answer
-// with a result or a message, write no file, and never crash, hang or trip a sanitizer. A wrong
-// answer stops the run like a crash, with what was wrong.
+// with a result or a message, write no file, and never crash, hang or trip a sanitizer. What the
+// arguments ask for is then run as the program runs it, when it is small (a few milliseconds) and
+// writes only into the scratch folder: the computations and the writing of the files are fuzzed
+// too. A run writes exactly the files it was asked for, or none when it ends with status 2. A
+// wrong answer stops the run like a crash, with what was wrong.
+
+#include <fcntl.h>
+#include <sanitizer/common_interface_defs.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QStringList>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +25,7 @@
 #include <system_error>
 #include <vector>
 
+#include "cli/command_line.h"
 #include "cli/command_line_options.h"
 #include "model/iterate_curve.h"
 #include "model/plot_state.h"
@@ -229,13 +239,106 @@ void check_view_settings(const QStringList& arguments) {
     }
 }
 
-void parse(const QStringList& arguments) {
-    check_parsed(parse_arguments(arguments), arguments);
+void parse(const QStringList& arguments, const ParsedArguments& parsed) {
+    check_parsed(parsed, arguments);
     check_view_settings(arguments);
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         check_bar(arguments[i], rate_bar);
         check_bar(arguments[i], start_bar);
         check_scientific(arguments[i]);
+    }
+}
+
+// The files a run was asked to write: the requested paths but standard output.
+QStringList requested_files(const ParsedArguments& parsed) {
+    QStringList paths;
+    if (const auto* plot = std::get_if<PlotRequest>(&parsed)) {
+        paths = {plot->picture_path, plot->history_path};
+    } else if (const auto* orbit_diagram = std::get_if<OrbitDiagramRequest>(&parsed)) {
+        paths = {orbit_diagram->picture_path, orbit_diagram->table_path};
+    } else if (const auto* time_series = std::get_if<TimeSeriesCommand>(&parsed)) {
+        paths = {time_series->picture_path, time_series->table_path};
+    } else if (const auto* cascade = std::get_if<CascadeRequest>(&parsed)) {
+        paths = {cascade->table_path};
+    }
+    paths.removeIf([](const QString& path) { return path.isEmpty() || path == u"-"; });
+    return paths;
+}
+
+// A run of a few milliseconds: the cobweb always is; the others within bounds on their work.
+bool small_run(const ParsedArguments& parsed) {
+    if (std::holds_alternative<PlotRequest>(parsed)) {
+        return true;
+    }
+    if (const auto* request = std::get_if<OrbitDiagramRequest>(&parsed)) {
+        const std::int64_t columns = request->diagram.columns;
+        return columns * request->diagram.steps <= 20'000 && columns * request->height <= 4096;
+    }
+    if (const auto* command = std::get_if<TimeSeriesCommand>(&parsed)) {
+        return command->series.steps <= 2000 && command->width * command->height <= 40'000;
+    }
+    if (const auto* cascade = std::get_if<CascadeRequest>(&parsed)) {
+        return cascade->depth <= 6;
+    }
+    return false;
+}
+
+// Plain names stay in the scratch folder; a path could reach any file of the machine.
+bool writes_only_here(const QStringList& files) {
+    return std::all_of(files.begin(), files.end(),
+                       [](const QString& file) { return !file.contains(u'/'); });
+}
+
+// A copy of standard error from before any run, where the sanitizers report even while a run
+// has its own standard error silenced.
+int& report_stream() {
+    static int stream = -1;
+    return stream;
+}
+
+// The run with its standard output and error (the tables, the messages) silenced.
+int run_silenced(const ParsedArguments& parsed) {
+    const int saved_output = dup(STDOUT_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(nowhere, STDOUT_FILENO);
+    dup2(nowhere, STDERR_FILENO);
+    const int status = run_parsed_arguments(parsed);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    dup2(saved_output, STDOUT_FILENO);
+    dup2(report_stream(), STDERR_FILENO);
+    close(nowhere);
+    close(saved_output);
+    return status;
+}
+
+QStringList scratch_files() {
+    QStringList files =
+        QDir(QString::fromStdString(empty_folder().string()))
+            .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    files.sort();
+    return files;
+}
+
+// What the arguments ask for, run in the scratch folder, checked and cleared away.
+void run_and_check(const ParsedArguments& parsed, const QString& shown) {
+    QStringList expected = requested_files(parsed);
+    if (!small_run(parsed) || !writes_only_here(expected)) {
+        return;
+    }
+    const int status = run_silenced(parsed);
+    require(status == 0 || status == 1 || status == 2, "a run ends with 0, 1 or 2", shown);
+    const QStringList written = scratch_files();
+    if (status == 2) {
+        require(written.isEmpty(), "a failed run writes nothing", shown);
+    } else {
+        expected.sort();
+        require(written == expected, "a run writes what it was asked for", shown);
+    }
+    std::error_code ignored;
+    for (const std::filesystem::directory_entry& entry :
+         std::filesystem::directory_iterator(empty_folder(), ignored)) {
+        std::filesystem::remove_all(entry.path(), ignored);
     }
 }
 
@@ -253,6 +356,8 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     empty_folder() = std::filesystem::temp_directory_path() /
                      ("cobweb-fuzz-" + std::to_string(QCoreApplication::applicationPid()));
     std::filesystem::create_directories(empty_folder());
+    report_stream() = dup(STDERR_FILENO);
+    __sanitizer_set_report_fd(reinterpret_cast<void*>(static_cast<std::intptr_t>(report_stream())));
     std::atexit([] {
         std::error_code ignored;
         std::filesystem::remove(empty_folder(), ignored);  // only while it is empty
@@ -264,9 +369,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace cobweb;
     const QStringList arguments = arguments_from(data, size);
     std::filesystem::current_path(empty_folder());
-    parse(arguments);
+    const ParsedArguments parsed = parse_arguments(arguments);
+    parse(arguments, parsed);
     const bool nothing_written = std::filesystem::is_empty(empty_folder());
+    if (nothing_written) {
+        run_and_check(parsed, arguments.join(u' '));
+    }
     std::filesystem::current_path(started_in());
-    require(nothing_written, "no file is written", arguments.join(u' '));
+    require(nothing_written, "the parsers write no file", arguments.join(u' '));
     return 0;
 }

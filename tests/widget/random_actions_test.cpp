@@ -128,7 +128,13 @@ protected:
         if (stepper().running()) {
             const QStringList lines = history();
             EXPECT_EQ(lines, stepped_.lines.mid(0, lines.size()));
-            EXPECT_LT(lines.size(), stepped_.lines.size());
+            // Every line may be shown already when the next step is the one that fails: the
+            // run ends only when that step is taken, as b_zeichne's run ends at its error.
+            if (stepped_.error.isEmpty()) {
+                EXPECT_LT(lines.size(), stepped_.lines.size());
+            } else {
+                EXPECT_LE(lines.size(), stepped_.lines.size());
+            }
             EXPECT_EQ(errors.size(), errors_before);
             last_run_failed_ = false;
             run_left_open_ = true;
@@ -216,6 +222,10 @@ protected:
         if (pick(0, 1) == 0) {
             QTest::keyClick(help, Qt::Key_Escape);
             EXPECT_FALSE(help->isVisible());
+            // The closed window deletes itself once the events come round, as they do for a
+            // user before the next key; until then it would still count as the open one.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(open_help_window(), nullptr);
         }
     }
 
@@ -518,7 +528,7 @@ protected:
 };
 
 TEST_F(RandomActionsTest, WindowStaysConsistentThroughThousandsOfActions) {
-    const std::uint64_t seed = testing::test_seed("random user actions");
+    const std::uint64_t seed = testing::varying_test_seed("random user actions");
     RecordProperty("seed", std::to_string(seed));
     random_.seed(static_cast<std::mt19937::result_type>(seed));
     constexpr int action_count = 3000;

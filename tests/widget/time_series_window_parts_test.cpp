@@ -1,5 +1,6 @@
-// The time series window's pure parts: the zoom in n, the 17-digit text and the second start's
-// offsets, each against values worked out by hand or read independently.
+// The time series window's pure parts: the zoom in n, the 17-digit and the distances' text, the
+// rate's short form and r = 1 + w, and the second start's offsets, each against values worked out
+// by hand or read independently.
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,14 @@ TEST(StepText, SeventeenSignificantDigitsNameTheDouble) {
         }
     }
     EXPECT_EQ(seventeen_digit_text(0.1, comma), "0,10000000000000001");
+}
+
+TEST(StepText, DistancesAlwaysInTheScientificForm) {
+    EXPECT_EQ(distance_text(0x1.5p-17, {}), "1.0013580322265625e-05");
+    EXPECT_EQ(distance_text(1.5e-7, {}), "1.4999999999999999e-07");
+    EXPECT_EQ(distance_text(0.75, NumberFormat::with_separator(",")), "7,5000000000000000e-01");
+    EXPECT_EQ(distance_text(0, {}), "0");
+    EXPECT_EQ(distance_text(std::nan(""), {}), "nan");
 }
 
 TEST(SecondStart, OffsetsAreTheCommandLinesDoubles) {

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -23,8 +24,11 @@
 #include "menu_file_helpers.h"
 #include "model/plot_state.h"
 #include "output/png_file.h"
+#include "plot/pixel_font.h"
 #include "support/png_chunks.h"
 #include "support/run_program.h"
+#include "text/number_text.h"
+#include "text/rate_text.h"
 #include "text/round_trip_text.h"
 #include "time_series/time_series_image.h"
 #include "time_series/time_series_table.h"
@@ -367,10 +371,24 @@ TEST_F(TimeSeriesWindowTest, DiagramHandsOverTheColumnsExactRateUntilTheRateBarM
     EXPECT_EQ(window->rate(), w);
     EXPECT_FALSE(window->follows_bars());
     EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("from the orbit diagram")));
+    // The rate to the digits that tell its column from the next; all of them on demand.
+    const NumberFormat format = system_number_format();
+    const double neighbour = diagram_result.columns[static_cast<std::size_t>(column) + 1].w;
+    const std::string short_form = telling_rate_text(w, {&neighbour, 1}, format);
+    EXPECT_LT(short_form.size(), shortest_text(w, format).size()) << short_form;
     EXPECT_TRUE(window->text_line().contains(
-        QStringLiteral("w = %1 from the orbit diagram")
-            .arg(QString::fromStdString(shortest_text(w, system_number_format())))))
+        QStringLiteral("w = %1 (r = %2) from the orbit diagram")
+            .arg(QString::fromStdString(short_form),
+                 QString::fromStdString(textbook_rate_text(short_form, format)))))
         << window->text_line().toStdString();
+    EXPECT_TRUE(part<QLabel>("text_line")
+                    ->toolTip()
+                    .contains(QStringLiteral("w = %1 exactly")
+                                  .arg(QString::fromStdString(shortest_text(w, format)))))
+        << part<QLabel>("text_line")->toolTip().toStdString();
+    action("copy_rate")->trigger();
+    EXPECT_EQ(std::strtod(QApplication::clipboard()->text().toLatin1().constData(), nullptr), w)
+        << QApplication::clipboard()->text().toStdString();
     ASSERT_TRUE(wait_for_series(*window));
     EXPECT_EQ(window->finished_result()->series->values,
               compute_time_series({w, 0.5, time_series_steps_default, 0}).values);
@@ -464,6 +482,118 @@ TEST_F(TimeSeriesWindowTest, ScreenReadersHearWhatItShows) {
     EXPECT_EQ(box->text(QAccessible::Name), "Second start");
     EXPECT_EQ(box->text(QAccessible::Value), second_start()->currentText());
     EXPECT_EQ(part<QLabel>("text_line")->accessibleDescription(), window->text_line());
+}
+
+TEST_F(TimeSeriesWindowTest, SaysWhenTheSecondStartRoundsOntoTheFirst) {
+    bar("sb_x")->setValue(600);      // w = 3
+    bar("sb_startx")->setValue(50);  // x0 = 0.5
+    TimeSeriesWindow* window = open_series();
+    const QString said = QStringLiteral(
+        "identical from step 1: the second start rounds onto "
+        "the first");
+    second_start()->setCurrentIndex(next_double_above);
+    ASSERT_EQ(shown().series->first_identical_step(), 1);
+    EXPECT_TRUE(window->text_line().contains(said)) << window->text_line().toStdString();
+    EXPECT_TRUE(series_canvas()->accessibleDescription().contains(said));
+    second_start()->setCurrentIndex(offset_1e_12);
+    shown();
+    EXPECT_FALSE(window->text_line().contains(QStringLiteral("identical")))
+        << window->text_line().toStdString();
+}
+
+TEST_F(TimeSeriesWindowTest, DistancesReadInOneFormWhateverTheirSize) {
+    bar("sb_x")->setValue(580);      // w = 2.9
+    bar("sb_startx")->setValue(37);  // x0 = 0.37
+    TimeSeriesWindow* window = open_series();
+    second_start()->setCurrentIndex(offset_1e_12);
+    const SeriesResult& result = shown();
+    const std::vector<double>& distances = result.series->distances;
+    const auto first_step = [&](const std::function<bool(double)>& wanted) {
+        return std::find_if(distances.begin(), distances.end(), wanted) - distances.begin();
+    };
+    // Either side of 1e-5, where the fixed form would start.
+    const std::int64_t tiny = first_step([](double d) { return d > 0 && d < 1e-6; });
+    const std::int64_t small = first_step([](double d) { return d >= 1e-5 && d < 1e-4; });
+    ASSERT_LT(small, result.series->last_step());
+    const PixelRect area = result.picture.layout.series;
+    const StepColumns columns(area, result.picture.steps);
+    static const QRegularExpression scientific(
+        QStringLiteral(R"(\|x_n - x'_n\| = \d\.\d{16}e-\d\d$)"),
+        QRegularExpression::MultilineOption);
+    for (const std::int64_t step : {tiny, small}) {
+        QTest::mouseMove(series_canvas(), canvas_point(columns.column_of(step), area.top + 5));
+        ASSERT_TRUE(window->text_line().contains(QStringLiteral("n = %1:").arg(step)));
+        EXPECT_TRUE(scientific.match(window->text_line()).hasMatch())
+            << window->text_line().toStdString();
+    }
+}
+
+TEST_F(TimeSeriesWindowTest, TextLineGivesTheTextbooksRateAndTheLyapunovExponentsSteps) {
+    bar("sb_x")->setValue(580);  // w = 2.9
+    TimeSeriesWindow* window = open_series();
+    // The separator as the window writes it: the locale's.
+    const QString expected_r = QStringLiteral("w = ") +
+                               QString::fromStdString(shortest_text(2.9, system_number_format())) +
+                               QStringLiteral(" (r = ") +
+                               QString::fromStdString(shortest_text(3.9, system_number_format())) +
+                               u')';
+    EXPECT_TRUE(window->text_line().contains(expected_r)) << window->text_line().toStdString();
+    const QString lyapunov =
+        QString::fromStdString(fixed_text(shown().series->lyapunov, 18, 4, system_number_format()));
+    const QString over =
+        QStringLiteral("Lyapunov exponent %1 over the steps n = 0 to 100").arg(lyapunov);
+    EXPECT_TRUE(window->text_line().contains(over)) << window->text_line().toStdString();
+    window->zoom_to(StepRange{10, 20});
+    ASSERT_EQ(shown().picture.steps, (StepRange{10, 20}));
+    EXPECT_TRUE(window->text_line().contains(over)) << "the whole series' exponent";
+}
+
+// The picture's text: readable wherever it stands, and never squashed away.
+TEST_F(TimeSeriesWindowTest, ThePicturesTextStaysReadable) {
+    bar("sb_x")->setValue(580);
+    bar("sb_startx")->setValue(37);
+    TimeSeriesWindow* window = open_series();
+    second_start()->setCurrentIndex(offset_1e_12);
+    steps()->setValue(200'000);
+    const SeriesResult& result = shown();
+    const TimeSeriesLayout& layout = result.picture.layout;
+    const PaletteImage& image = result.picture.image;
+    const int scale = layout.text_scale;
+    ASSERT_GT(scale, 0);
+    ASSERT_TRUE(layout.distance_strip);
+    const PixelRect& strip = *layout.distance_strip;
+    const auto colour_at = [&](int x, int y) {
+        return image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
+                            static_cast<std::size_t>(x)];
+    };
+    // The strip's name: the curve fills the strip's top, but not under the name.
+    const int name_left = strip.left + 2 * glyph_advance * scale;
+    const int name_top = strip.top + 2 * scale;
+    for (int y = name_top; y < name_top + glyph_height * scale; ++y) {
+        for (int x = name_left; x < name_left + text_width("log10 |x - x'|", scale); ++x) {
+            ASSERT_TRUE(colour_at(x, y) == ts_background || colour_at(x, y) == ts_ink)
+                << "data under the strip's name at " << x << ", " << y;
+        }
+    }
+    // A space between the last step's number and the axis' name "n".
+    const int row = strip.bottom() + 2 + 3 * scale + 2 * scale;
+    const int n_left = strip.right() + 2 + 2 * scale;
+    for (int y = row; y < row + glyph_height * scale; ++y) {
+        for (int x = n_left - glyph_advance * scale; x < n_left; ++x) {
+            ASSERT_EQ(colour_at(x, y), ts_background) << "the last number touches n at " << x;
+        }
+    }
+    // The window keeps room for a picture with text, and a large one has larger text.
+    window->resize(40, 40);
+    QApplication::processEvents();
+    const QSize least = series_canvas()->picture_size();
+    EXPECT_GE(least.width(), time_series_text_width_min);
+    EXPECT_GE(least.height(), time_series_text_height_min);
+    steps()->setValue(100);
+    EXPECT_GT(shown().picture.layout.text_scale, 0);
+    window->resize(1590, 960);
+    QApplication::processEvents();
+    EXPECT_EQ(shown().picture.layout.text_scale, 2);
 }
 
 // Both windows' steps boxes: the same ladder of stops, the same number form and the same word
