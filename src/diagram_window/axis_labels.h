@@ -6,7 +6,7 @@
 #include <QString>
 #include <vector>
 
-#include "diagram_window/diagram_range.h"
+#include "orbit/diagram_range.h"
 #include "text/number_format.h"
 
 class QFontMetrics;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cascade/cascade.h"
-#include "diagram_window/diagram_range.h"
+#include "orbit/diagram_range.h"
 
 namespace cobweb {
 
@@ -59,12 +59,9 @@ std::vector<DoublingLabel> doubling_labels(const std::vector<DoublingMark>& mark
                                            const std::vector<int>& widths, int columns);
 
 // The range that shows row `index` of the cascade with its neighbours: the row's rate plus
-// and minus three times the distance to the next rate of its ladder (the doubling rates, the
-// superstable rates, or the window's three), the previous one's for the ladder's last; within
-// the whole map's rates, over the whole map's x, and widened until `columns` x `rows` pixels
-// resolve it. Throws std::out_of_range for an index past the rows.
-// Example: w_2 = sqrt(6) = 2.4494897... at depth 12, whose next rate is w_3 = 2.5440903...,
-// gives w from 2.1656... to 2.7332... .
+// and minus its reach (cascade/row_reach.h), as range_around_rate makes it. Throws
+// std::out_of_range for an index past the rows. Example: w_2 = sqrt(6) = 2.4494897... at depth 12,
+// whose next rate is w_3 = 2.5440903..., gives w from 2.1656... to 2.7332... .
 DiagramRange range_around_cascade_row(const Cascade& cascade, std::size_t index, int columns,
                                       int rows);
 

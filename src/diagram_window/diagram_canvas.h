@@ -14,8 +14,8 @@
 
 #include "diagram_window/axis_labels.h"
 #include "diagram_window/cascade_marks.h"
-#include "diagram_window/diagram_range.h"
 #include "orbit/diagram_image.h"
+#include "orbit/diagram_range.h"
 #include "text/number_format.h"
 #include "widgets/canvas_input.h"
 

@@ -13,7 +13,7 @@
 
 #include "diagram_window/cascade_marks.h"
 #include "diagram_window/cascade_table_window.h"
-#include "diagram_window/diagram_range.h"
+#include "orbit/diagram_range.h"
 #include "widgets/error_report.h"
 #include "widgets/file_chooser.h"
 #include "widgets/one_window.h"

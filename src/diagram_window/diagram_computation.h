@@ -17,9 +17,9 @@
 #include <stop_token>
 #include <vector>
 
-#include "diagram_window/diagram_range.h"
 #include "orbit/diagram.h"
 #include "orbit/diagram_image.h"
+#include "orbit/diagram_range.h"
 #include "widgets/background_job.h"
 
 namespace cobweb {

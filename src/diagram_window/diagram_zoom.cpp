@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QTimer>
 #include <QWidget>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -13,18 +12,8 @@
 namespace cobweb {
 namespace {
 
-constexpr double wheel_zoom_in = 0.8;
-constexpr double wheel_zoom_out = 1.25;
 // Notches closer together than this belong to one turn of the wheel.
 constexpr int wheel_turn_ms = 500;
-
-double wheel_factor(int notches) {
-    double factor = 1;
-    for (int notch = 0; notch < std::abs(notches); ++notch) {
-        factor *= notches > 0 ? wheel_zoom_in : wheel_zoom_out;
-    }
-    return factor;
-}
 
 }  // namespace
 

@@ -9,7 +9,7 @@
 #include <QString>
 #include <functional>
 
-#include "diagram_window/diagram_range.h"
+#include "diagram_window/zoom_history.h"
 #include "widgets/error_report.h"
 
 class QAction;

@@ -19,7 +19,7 @@
 #include <optional>
 
 #include "diagram_window/diagram_computation.h"
-#include "diagram_window/diagram_range.h"
+#include "diagram_window/zoom_history.h"
 #include "text/number_format.h"
 #include "widgets/error_report.h"
 #include "widgets/file_chooser.h"

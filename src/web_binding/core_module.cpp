@@ -5,6 +5,7 @@
 
 #include "web_binding/bar_labels.h"
 #include "web_binding/computations.h"
+#include "web_binding/diagram_navigation.h"
 #include "web_binding/js_values.h"
 #include "web_binding/page_settings.h"
 #include "web_binding/plot_session.h"
@@ -29,10 +30,15 @@ EMSCRIPTEN_BINDINGS(cobweb_core) {
     emscripten::function("readSettings", &read_settings);
     emscripten::function("diagramBand", &diagram_band);
     emscripten::function("diagramPalette", &diagram_palette_rgba);
+    emscripten::function("periodPalette", &period_palette_rgba);
+    emscripten::function("periodLegend", &period_legend);
     emscripten::function("diagramTableHeader", &diagram_table_header);
     emscripten::function("timeSeries", &time_series);
     emscripten::function("cascade", &cascade);
     emscripten::function("errorBoxText", &error_box_text);
+    emscripten::function("zoomedRates", &zoomed_rates);
+    emscripten::function("scaledRates", &scaled_rates);
+    emscripten::function("columnRatePosition", &column_rate_position);
 }
 
 }  // namespace cobweb::web

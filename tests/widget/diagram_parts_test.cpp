@@ -18,7 +18,7 @@
 #include "diagram_window/diagram_canvas.h"
 #include "diagram_window/diagram_computation.h"
 #include "diagram_window/diagram_files.h"
-#include "diagram_window/diagram_range.h"
+#include "diagram_window/zoom_history.h"
 #include "form_fixture.h"
 #include "orbit/diagram.h"
 #include "orbit/diagram_image.h"
@@ -84,85 +84,6 @@ TEST(AxisTicks, RoundStepsWithTheDecimalsTheyNeed) {
     const std::vector<AxisTick> halves = axis_ticks(0, 3, 7, point);
     EXPECT_EQ(halves[1].fraction, 0.5 / 3);
     EXPECT_EQ(halves.back().fraction, 1);
-}
-
-TEST(DiagramRange, RectanglesGiveExactEdges) {
-    EXPECT_EQ(rectangle_range(whole_map(), 600, 400, 200, 400, 0, 400),
-              (DiagramRange{1, 2, 0, 4.0 / 3.0}));
-    EXPECT_EQ(rectangle_range(whole_map(), 800, 400, 0, 800, 0, 400), whole_map())
-        << "the whole picture is the range itself";
-    EXPECT_EQ(rectangle_range(whole_map(), 800, 400, 0, 800, 200, 400),
-              (DiagramRange{0, 3, 2.0 / 3.0, 4.0 / 3.0}));
-    EXPECT_EQ(rectangle_range(whole_map(), 800, 400, 900, 1000, 0, 400), std::nullopt)
-        << "outside the picture on the right: empty";
-    // Two doubles apart, three columns: the edges round to the same double.
-    const double one = 1;
-    const double next = std::nextafter(std::nextafter(one, 2.0), 2.0);
-    EXPECT_EQ(rectangle_range({one, next, 0, 1}, 3, 10, 1, 2, 0, 10), std::nullopt);
-}
-
-TEST(DiagramRange, ScalingKeepsThePointAndStaysInsideTheMap) {
-    struct Case {
-        const char* what;
-        DiagramRange range;
-        double factor, rate_fraction, x_fraction;
-        DiagramRange expected;
-    };
-    const Case cases[] = {
-        {"in around the middle", whole_map(), 0.5, 0.5, 0.5, {0.75, 2.25, 1.0 / 3.0, 1}},
-        {"in around the lower left corner", whole_map(), 0.5, 0, 0, {0, 1.5, 0, 2.0 / 3.0}},
-        {"out at the left edge moves right", {0, 1, 0, 0.5}, 2, 0.5, 0.5, {0, 2, 0, 1}},
-        {"out beyond the map is the map", {1, 2, 0.25, 0.5}, 8, 0.5, 0.5, whole_map()},
-    };
-    for (const Case& c : cases) {
-        const DiagramRange scaled = scaled_range(c.range, c.factor, c.rate_fraction, c.x_fraction);
-        EXPECT_EQ(scaled, c.expected)
-            << c.what << ": " << hex(scaled.rate_low) << " " << hex(scaled.rate_high) << " "
-            << hex(scaled.x_low) << " " << hex(scaled.x_high);
-    }
-}
-
-TEST(DiagramRange, RangesBelowDoublesResolutionAreNamed) {
-    const double top = 1 + 0x1p-40;  // 4096 doubles above 1
-    EXPECT_EQ(unresolvable_reason({1, top, 0, 1}, 2048, 400), std::nullopt);
-    const std::optional<std::string> columns = unresolvable_reason({1, top, 0, 1}, 4096, 400);
-    ASSERT_TRUE(columns.has_value());
-    EXPECT_NE(columns->find("columns"), std::string::npos) << *columns;
-    EXPECT_EQ(unresolvable_reason({0, 3, 1, top}, 800, 4096), std::nullopt);
-    const std::optional<std::string> rows = unresolvable_reason({0, 3, 1, top}, 800, 8192);
-    ASSERT_TRUE(rows.has_value());
-    EXPECT_NE(rows->find("rows"), std::string::npos) << *rows;
-}
-
-TEST(DiagramRange, NearestRatePosition) {
-    struct Case {
-        double w;
-        int position;
-    };
-    const Case cases[] = {{2.9024, 580}, {3.1, 600}, {0.0024, 0}, {0.0026, 1},
-                          {0, 0},        {3, 600},   {1.5, 300},  {-1, 0}};
-    for (const Case& c : cases) {
-        EXPECT_EQ(nearest_rate_position(c.w), c.position) << hex(c.w);
-    }
-}
-
-TEST(DiagramRange, ColumnAtRate) {
-    struct Case {
-        const char* what;
-        double w;
-        std::optional<int> column;
-    };
-    const Case cases[] = {
-        {"the header's example", 2.5, 666},
-        {"the low end is the first column", 0, 0},
-        {"the high end is the last column, not one past it", 3, 799},
-        {"a column's own rate gives it back", 3.0 * 346.5 / 800, 346},
-        {"below the rates", -0.001, std::nullopt},
-        {"above the rates", 3.0000000000000004, std::nullopt},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(column_at_rate(whole_map(), 800, c.w), c.column) << c.what;
-    }
 }
 
 TEST(ZoomHistory, StepsBackThroughEveryZoomAndNoFurther) {

@@ -58,7 +58,12 @@ class PoolWorker {
         });
     }
 
+    // An ended worker answers nothing: a job cancelled while its workers were starting gets
+    // its answer at once instead of waiting for ever.
     ask(kind, args) {
+        if (this.ended) {
+            return Promise.resolve({ cancelled: true });
+        }
         const id = this.nextId++;
         return new Promise((resolve) => {
             this.waiting.set(id, resolve);
@@ -67,6 +72,7 @@ class PoolWorker {
     }
 
     end() {
+        this.ended = true;
         this.worker.end();
         for (const answer of this.waiting.values()) {
             answer({ cancelled: true });
@@ -145,6 +151,7 @@ export class CorePool {
             return cancelled;
         }
         const indices = new Uint8Array(request.columns * request.height);
+        const periodIndices = new Uint8Array(request.columns * request.height);
         const rows = new Array(bands.length);
         const total = request.columns * request.steps;
         let done = 0;
@@ -162,7 +169,8 @@ export class CorePool {
                     failure = answer;
                     return;
                 }
-                placeBand(indices, request.columns, answer);
+                placeBand(indices, request.columns, answer, answer.pixels);
+                placeBand(periodIndices, request.columns, answer, answer.periodPixels);
                 rows[band] = answer.rows.join("");
                 done += count * request.steps;
                 onProgress?.(done, total);
@@ -181,6 +189,8 @@ export class CorePool {
         }
         return {
             picture: paletteRgba(indices, request.columns, request.height, parts.palette),
+            periodPicture:
+                paletteRgba(periodIndices, request.columns, request.height, parts.periodPalette),
             csv: new TextEncoder().encode(parts.header + rows.join("")),
             error: "",
             errorBox: "",
@@ -203,9 +213,9 @@ function bandWidthFor(request, workers) {
     return Math.max(1, Math.min(64, Math.ceil(request.columns / (4 * workers))));
 }
 
-function placeBand(indices, width, band) {
+function placeBand(indices, width, band, pixels) {
     for (let row = 0; row < band.height; ++row) {
-        indices.set(band.pixels.subarray(row * band.count, (row + 1) * band.count),
+        indices.set(pixels.subarray(row * band.count, (row + 1) * band.count),
                     row * width + band.first);
     }
 }

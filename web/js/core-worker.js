@@ -28,6 +28,7 @@ const requests = {
     cascade: (core, { depth }) => core.cascade(depth),
     diagramParts: (core) => ({
         palette: core.diagramPalette(),
+        periodPalette: core.periodPalette(),
         header: core.diagramTableHeader(),
         error: "",
     }),
@@ -35,7 +36,8 @@ const requests = {
 
 function buffersOf(result) {
     const buffers = [];
-    for (const value of [result.pixels, result.csv, result.picture?.pixels, result.palette]) {
+    for (const value of [result.pixels, result.periodPixels, result.csv, result.picture?.pixels,
+                         result.palette, result.periodPalette]) {
         if (value?.buffer) {
             buffers.push(value.buffer);
         }

@@ -2,22 +2,22 @@
 // web/core-api.md. The one file the page imports for the core; it works in a window, in a
 // worker and in node (the tests and benchmarks).
 
-import createCobwebCore from "../core/cobweb-core.mjs";
+import createCobwebCore from '../core/cobweb-core.mjs';
 
-const inNode = typeof process === "object" && process.versions?.node !== undefined &&
-    typeof window === "undefined";
+const inNode = typeof process === 'object' && process.versions?.node !== undefined &&
+    typeof window === 'undefined';
 
 // The module's loader, as this emscripten writes it for node, looks for CommonJS's
 // `require` and `__dirname`, which an ES module lacks; node gets both, and the module's
 // bytes read from beside this file.
 async function nodeOptions() {
-    const { createRequire } = await import("node:module");
-    const { fileURLToPath } = await import("node:url");
-    const { readFile } = await import("node:fs/promises");
-    const wasmUrl = new URL("../core/cobweb-core.wasm", import.meta.url);
+    const {createRequire} = await import('node:module');
+    const {fileURLToPath} = await import('node:url');
+    const {readFile} = await import('node:fs/promises');
+    const wasmUrl = new URL('../core/cobweb-core.wasm', import.meta.url);
     globalThis.require ??= createRequire(import.meta.url);
-    globalThis.__dirname ??= fileURLToPath(new URL("../core/", import.meta.url));
-    return { wasmBinary: await readFile(wasmUrl) };
+    globalThis.__dirname ??= fileURLToPath(new URL('../core/', import.meta.url));
+    return {wasmBinary: await readFile(wasmUrl)};
 }
 
 // A fresh module instance, with its own memory: each worker of the pool loads one.
@@ -35,15 +35,24 @@ function wrap(module) {
         newPlot: () => newPlot(module),
         readSettings: (viewName, pairs) => module.readSettings(viewName, pairs),
         readFragment: (fragment) => readFragment(module, fragment),
-        diagramBand: (request, first, count) =>
-            module.diagramBand(request.rateLow, request.rateHigh, request.start, request.steps,
-                               request.columns, request.height, first, count),
+        diagramBand: (request, first, count) => module.diagramBand(
+            request.rateLow, request.rateHigh, request.start, request.steps, request.columns,
+            request.height, first, count),
         diagramPalette: () => module.diagramPalette(),
+        periodPalette: () => module.periodPalette(),
+        periodLegend: () => module.periodLegend(),
         diagramTableHeader: () => module.diagramTableHeader(),
-        timeSeries: (request) =>
-            module.timeSeries(request.rate, request.start, request.steps, request.offset,
-                              request.width, request.height),
+        timeSeries: (request) => module.timeSeries(
+            request.rate, request.start, request.steps, request.offset, request.width,
+            request.height),
         cascade: (depth) => module.cascade(depth),
+        zoomedRates: (request, left, right) => module.zoomedRates(
+            request.rateLow, request.rateHigh, request.columns, request.height, left, right),
+        scaledRates: (request, notches, factor, fraction) => module.scaledRates(
+            request.rateLow, request.rateHigh, request.columns, request.height, notches, factor,
+            fraction),
+        columnRatePosition: (request, column) =>
+            module.columnRatePosition(request.rateLow, request.rateHigh, request.columns, column),
     };
 }
 
@@ -68,9 +77,9 @@ function newPlot(module) {
 // ("plot" without one) and the other entries as the command line's options, read by the
 // core. The entries are split and percent-decoded as a URL's query is.
 function readFragment(module, fragment) {
-    const entries = [...new URLSearchParams(fragment.replace(/^#/, "")).entries()];
-    const viewEntries = entries.filter(([name]) => name === "view");
-    const options = entries.filter(([name]) => name !== "view");
-    const viewName = viewEntries.length > 0 ? viewEntries[0][1] : "plot";
+    const entries = [...new URLSearchParams(fragment.replace(/^#/, '')).entries()];
+    const viewEntries = entries.filter(([name]) => name === 'view');
+    const options = entries.filter(([name]) => name !== 'view');
+    const viewName = viewEntries.length > 0 ? viewEntries[0][1] : 'plot';
     return module.readSettings(viewName, options);
 }

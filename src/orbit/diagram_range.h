@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "widgets/view_history.h"
-
 namespace cobweb {
 
 // The rates the columns span and the values the rows span.
@@ -41,6 +39,10 @@ std::optional<DiagramRange> rectangle_range(const DiagramRange& range, int colum
 DiagramRange scaled_range(const DiagramRange& range, double factor, double rate_fraction,
                           double x_fraction);
 
+// The factor a turn of the wheel by `notches` scales the range by: 0.8 for each notch away
+// from the user (positive, zooming in), 1.25 for each towards. Example: 2 notches give 0.64.
+double wheel_factor(int notches);
+
 // Why a range cannot be drawn with `columns` x `rows` pixels, or nothing when it can: the
 // neighbouring columns' rates, or the rows' values, would not be distinct doubles.
 std::optional<std::string> unresolvable_reason(const DiagramRange& range, int columns, int rows);
@@ -50,13 +52,11 @@ std::optional<std::string> unresolvable_reason(const DiagramRange& range, int co
 // Example: over whole_map() with 800 columns, w = 2.5 gives 666 and w = 3 gives 799.
 std::optional<int> column_at_rate(const DiagramRange& range, int columns, double w);
 
-// The ranges the user zoomed through, the current one last: Backspace goes back one, Home
-// goes to the whole map as one more step that Backspace undoes.
-class ZoomHistory : public ViewHistory<DiagramRange> {
-public:
-    ZoomHistory() : ViewHistory(whole_map()) {}
-    bool at_whole_map() const { return at_home(); }
-};
+// The rates w - reach .. w + reach within the whole map's, over the whole map's x, widened
+// (the reach doubled) until `columns` x `rows` pixels resolve it; the whole map when nothing
+// narrower does. Example: w = 2.5, reach 0.25 gives w 2.25 .. 2.75; w = 2.9, reach 0.25 gives
+// 2.65 .. 3.
+DiagramRange range_around_rate(double w, double reach, int columns, int rows);
 
 // The rate bar's position nearest to w, decided exactly by the bar's scale, within the bar.
 // Example: 2.9024 gives 580, 3.1 gives 600, and 0.0024 gives 0.

@@ -1,8 +1,9 @@
-#include "diagram_window/diagram_range.h"
+#include "orbit/diagram_range.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 #include "model/bar_scale.h"
 #include "numeric/range_point.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr double whole_rate_low = 0;
 constexpr double whole_rate_high = 3;
+constexpr double wheel_zoom_in = 0.8;
+constexpr double wheel_zoom_out = 1.25;
 
 double edge(double low, double high, int numerator, int denominator) {
     return range_point(low, high, static_cast<std::uint32_t>(numerator),
@@ -82,6 +85,14 @@ DiagramRange scaled_range(const DiagramRange& range, double factor, double rate_
     return scaled;
 }
 
+double wheel_factor(int notches) {
+    double factor = 1;
+    for (int notch = 0; notch < std::abs(notches); ++notch) {
+        factor *= notches > 0 ? wheel_zoom_in : wheel_zoom_out;
+    }
+    return factor;
+}
+
 std::optional<std::string> unresolvable_reason(const DiagramRange& range, int columns, int rows) {
     if (!(range.rate_low < range.rate_high) ||
         !columns_resolvable(range.rate_low, range.rate_high, columns)) {
@@ -99,6 +110,22 @@ std::optional<int> column_at_rate(const DiagramRange& range, int columns, double
     }
     const double fraction = (w - range.rate_low) / (range.rate_high - range.rate_low);
     return std::clamp(static_cast<int>(fraction * columns), 0, columns - 1);
+}
+
+DiagramRange range_around_rate(double w, double reach, int columns, int rows) {
+    const DiagramRange whole = whole_map();
+    DiagramRange range = whole;
+    // Each widening doubles the reach; well before 64 of them it covers the whole map, which
+    // any picture resolves.
+    for (int widening = 0; widening < 64; ++widening) {
+        range.rate_low = std::max(whole.rate_low, w - reach);
+        range.rate_high = std::min(whole.rate_high, w + reach);
+        if (range.rate_low < range.rate_high && !unresolvable_reason(range, columns, rows)) {
+            return range;
+        }
+        reach *= 2;
+    }
+    return whole;
 }
 
 int nearest_rate_position(double w) {

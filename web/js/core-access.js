@@ -1,0 +1,113 @@
+// The page's one door to the core: the views call what this file exports and nothing else of
+// the core's. Every number, text, pixel, message and file byte the page shows comes from the
+// core's WebAssembly module through its wrapper (./core.js, see core-api.md); the page knows no
+// rule of the map. Long work goes to the wrapper's pool of workers when the folder has one.
+import {loadCore as loadModule} from './core.js';
+
+let module = null;
+let pool = null;
+
+export async function loadCore() {
+    module ??= await loadModule();
+    pool ??= await startPool();
+    return module;
+}
+
+// The pool of workers, or null where the folder has none: the work then runs on this core.
+async function startPool() {
+    try {
+        const {CorePool} = await import('./core-pool.js');
+        return new CorePool(
+            {workers: Math.max(1, Math.min(8, navigator.hardwareConcurrency || 1))});
+    } catch {
+        return null;
+    }
+}
+
+export function core() {
+    if (module === null) {
+        throw new Error('the core is not loaded yet');
+    }
+    return module;
+}
+
+// The command line's reading of a view's options ([['rates', '2.6:3'], ...]):
+// {error: '', settings} or {error: its message}.
+export function readSettings(view, options) { return core().readSettings(view, options); }
+
+// The link's whole fragment, read by the core: {error, view, settings}.
+export function readLink(fragment) { return core().readFragment(fragment); }
+
+// An error's message as the desktop's error box shows it.
+export function errorBoxText(message) { return core().errorBoxText(message); }
+
+// A long computation: {result: a promise, cancel()}. The result is what the core gives,
+// {cancelled: true} after cancel().
+function job(kind, request, onProgress) {
+    if (pool !== null) {
+        return pool[kind](request, {onProgress});
+    }
+    let cancelled = false;
+    const result = new Promise((resolve) => setTimeout(resolve, 0)).then(() => {
+        if (cancelled) {
+            return {cancelled: true};
+        }
+        return kind === 'orbitDiagram' ? diagramHere(request) : core()[kind](request);
+    });
+    return {result, cancel: () => (cancelled = true)};
+}
+
+// The diagram's table comes as the bytes of its file; the view also reads it row by row.
+export function orbitDiagram(request, onProgress) {
+    const work = job('orbitDiagram', request, onProgress);
+    return {...work, result: work.result.then(withTableRows)};
+}
+
+function withTableRows(result) {
+    if (result.cancelled || result.error) {
+        return result;
+    }
+    const [header, ...rows] =
+        new TextDecoder().decode(result.csv).split('\n').filter((line) => line !== '');
+    return {...result, header, rows};
+}
+export const timeSeries = (request) => job('timeSeries', request);
+export const cascade = (depth) => job('cascade', depth);
+
+// The whole diagram as one band on this core, in the pool's shape: bands side by side are the
+// command line's picture, its header and rows its table.
+function diagramHere(request) {
+    const band = core().diagramBand(request, 0, request.columns);
+    if (band.error) {
+        return {error: band.error, errorBox: band.errorBox};
+    }
+    const header = core().diagramTableHeader();
+    const table = (header.endsWith('\n') ? header : header + '\n') + band.rows.join('');
+    return {
+        error: '',
+        picture: shownThrough(band, band.pixels, core().diagramPalette()),
+        periodPicture: shownThrough(band, band.periodPixels, core().periodPalette()),
+        csv: new TextEncoder().encode(table),
+    };
+}
+
+function shownThrough(band, numbers, palette) {
+    const pixels = new Uint8ClampedArray(band.count * band.height * 4);
+    numbers.forEach(
+        (entry, index) => pixels.set(palette.subarray(entry * 4, entry * 4 + 4), index * 4));
+    return {width: band.count, height: band.height, pixels};
+}
+
+// The file name the desktop suggests for `kind`, where the core says it; a plain one otherwise.
+export function fileName(kind, ratePosition, startPosition) {
+    const named = core().fileName?.(kind, ratePosition, startPosition);
+    return named || {
+        picture: 'cobweb.png',
+        history: 'cobweb.txt',
+        diagram: 'orbit-diagram.png',
+        'diagram-table': 'orbit-diagram.csv',
+        series: 'time-series.png',
+        'series-table': 'time-series.csv',
+        cascade: 'cascade.csv',
+    }[kind];
+}
