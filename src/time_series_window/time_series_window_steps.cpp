@@ -36,9 +36,7 @@ std::optional<std::int64_t> TimeSeriesWindow::step_at_column(int x) const {
     if (!result_) {
         return std::nullopt;
     }
-    const PixelRect& series = result_->picture.layout.series;
-    return StepColumns(series, result_->picture.steps)
-        .step_at(std::clamp(x, series.left, series.right()));
+    return step_nearest(result_->picture.layout.series, result_->picture.steps, x);
 }
 
 std::optional<std::int64_t> TimeSeriesWindow::step_at_pixel(int x, int y) const {
@@ -71,9 +69,7 @@ void TimeSeriesWindow::drag_over(int x0, int x1) {
     if (result == nullptr) {
         return;
     }
-    const PixelRect& series = result->picture.layout.series;
-    const auto inside = [&series](int x) { return std::clamp(x, series.left, series.right()); };
-    zoom_to(dragged_steps(StepColumns(series, result->picture.steps), inside(x0), inside(x1)));
+    zoom_to(dragged_steps(result->picture.layout.series, result->picture.steps, x0, x1));
 }
 
 void TimeSeriesWindow::wheel_at(int notches, int x) {
@@ -81,8 +77,9 @@ void TimeSeriesWindow::wheel_at(int notches, int x) {
     if (result == nullptr) {
         return;
     }
-    if (const std::optional<StepRange> steps = wheeled_steps(
-            result->picture.steps, result->series->last_step(), *step_at_column(x), notches)) {
+    if (const std::optional<StepRange> steps =
+            wheeled_steps_at(result->picture.layout.series, result->picture.steps,
+                             result->series->last_step(), x, notches)) {
         zoom_to(steps);
     }
 }

@@ -12,8 +12,6 @@
 #include "orbit/orbit_table.h"
 #include "orbit/period_colours.h"
 #include "plot/row_bands.h"
-#include "time_series/time_series_image.h"
-#include "time_series/time_series_table.h"
 #include "web_binding/diagram_navigation.h"
 #include "web_binding/js_values.h"
 
@@ -99,23 +97,6 @@ val period_legend() {
 
 std::string diagram_table_header() {
     return orbit_table_header();
-}
-
-val time_series(double rate, double start, double steps, double offset, int width, int height) {
-    return guarded([&](val& result) {
-        const TimeSeries series = compute_time_series({.rate = rate,
-                                                       .start = start,
-                                                       .steps = static_cast<std::int64_t>(steps),
-                                                       .offset = offset});
-        const TimeSeriesPicture picture =
-            render_time_series(series, all_steps(series), width, height, NumberFormat{});
-        result.set("picture", palette_picture(picture.image.pixels.data(), picture.image.width,
-                                              picture.image.height, time_series_palette().data()));
-        result.set("csv", byte_array(time_series_table(series)));
-        result.set("lastStep", static_cast<double>(series.last_step()));
-        result.set("stoppedEarly", series.stopped_early());
-        result.set("lyapunov", series.lyapunov);
-    });
 }
 
 val cascade(int depth) {

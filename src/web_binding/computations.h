@@ -1,8 +1,8 @@
 #pragma once
 // The long computations for the page's workers, each a plain function of its request: the
-// orbit diagram a band of columns at a time, the time series, the cascade. A worker runs one
-// at a time in its own module, so none of them needs a thread or a stop of its own: the page
-// cancels by dropping a worker's answer or ending the worker.
+// orbit diagram a band of columns at a time and the cascade (the time series is in
+// series_steps.h). A worker runs one at a time in its own module, so none of them needs a
+// thread or a stop of its own: the page cancels by dropping a worker's answer or ending it.
 
 #include <emscripten/val.h>
 
@@ -27,11 +27,6 @@ emscripten::val diagram_palette_rgba();
 emscripten::val period_palette_rgba();
 emscripten::val period_legend();
 std::string diagram_table_header();
-
-// {picture: {width, height, pixels}, csv, lastStep, stoppedEarly, lyapunov, error, errorBox}:
-// the command line's --time-series picture and --table bytes for the request.
-emscripten::val time_series(double rate, double start, double steps, double offset, int width,
-                            int height);
 
 // {rows, csv, text, stopReason, error, errorBox}: the cascade to `depth`, its table rows, the
 // --table bytes (csv) and what the command line prints without a table (text).

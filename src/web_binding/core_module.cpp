@@ -9,6 +9,7 @@
 #include "web_binding/js_values.h"
 #include "web_binding/page_settings.h"
 #include "web_binding/plot_session.h"
+#include "web_binding/series_steps.h"
 
 namespace cobweb::web {
 
@@ -33,12 +34,14 @@ EMSCRIPTEN_BINDINGS(cobweb_core) {
     emscripten::function("periodPalette", &period_palette_rgba);
     emscripten::function("periodLegend", &period_legend);
     emscripten::function("diagramTableHeader", &diagram_table_header);
-    emscripten::function("timeSeries", &time_series);
+    emscripten::function("timeSeries", &time_series_over);
     emscripten::function("cascade", &cascade);
     emscripten::function("errorBoxText", &error_box_text);
     emscripten::function("zoomedRates", &zoomed_rates);
     emscripten::function("scaledRates", &scaled_rates);
     emscripten::function("columnRatePosition", &column_rate_position);
+    emscripten::function("draggedSeriesSteps", &dragged_series_steps);
+    emscripten::function("wheeledSeriesSteps", &wheeled_series_steps);
 }
 
 }  // namespace cobweb::web

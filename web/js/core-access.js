@@ -72,6 +72,11 @@ function withTableRows(result) {
     return {...result, header, rows};
 }
 export const timeSeries = (request) => job('timeSeries', request);
+
+// The steps a drag from column x0 to x1, or `notches` turns of the wheel at column x, go to
+// over a time series' picture `shown` (a timeSeries result): {first, last}, or null.
+export const draggedSteps = (shown, x0, x1) => core().draggedSeriesSteps(shown, x0, x1);
+export const wheeledSteps = (shown, x, notches) => core().wheeledSeriesSteps(shown, x, notches);
 export const cascade = (depth) => job('cascade', depth);
 
 // The whole diagram as one band on this core, in the pool's shape: bands side by side are the

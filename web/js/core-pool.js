@@ -7,25 +7,46 @@
 const inNode = typeof process === "object" && process.versions?.node !== undefined &&
     typeof window === "undefined" && typeof WorkerGlobalScope === "undefined";
 
-const workerUrl = new URL("./core-worker.js", import.meta.url);
+const defaultWorkerUrl = new URL("./core-worker.js", import.meta.url);
 
-// A worker behind one small interface: post a request, hear every answer, end it.
-async function startWorker() {
+// A worker behind one small interface: post a request, hear every answer, hear that it failed
+// (it could not load, threw, or ended by itself), end it.
+async function startWorker(url) {
     if (inNode) {
         const { Worker } = await import("node:worker_threads");
-        const worker = new Worker(workerUrl);
+        const worker = new Worker(url);
         return {
             listen: (handle) => worker.on("message", handle),
+            onFailure: (handle) => {
+                worker.on("error", (error) => handle(error?.message || String(error)));
+                worker.on("exit", (code) => handle(`it ended with exit code ${code}`));
+            },
             post: (message) => worker.postMessage(message),
             end: () => worker.terminate(),
         };
     }
-    const worker = new Worker(workerUrl, { type: "module" });
+    const worker = new Worker(url, { type: "module" });
     return {
         listen: (handle) => worker.addEventListener("message", (e) => handle(e.data)),
+        onFailure: (handle) => {
+            // A script that cannot be fetched or compiled gives a plain event, without a message.
+            worker.addEventListener("error", (event) => {
+                event.preventDefault?.();
+                handle(event.message || "it could not be loaded");
+            });
+            worker.addEventListener("messageerror", () => handle("an answer could not be read"));
+        },
         post: (message) => worker.postMessage(message),
         end: () => worker.terminate(),
     };
+}
+
+// What a job answers when its worker failed: an error as the core's results carry one, so
+// that the page shows it and is no longer busy.
+export function workerFailure(reason) {
+    const error = `A worker of the page failed: ${reason}`;
+    return Object.freeze({ error, errorBox: /[.!?]$/.test(error) ? error : `${error}.`,
+                           workerFailed: true });
 }
 
 function defaultWorkerCount() {
@@ -33,22 +54,32 @@ function defaultWorkerCount() {
     return Math.max(1, Math.min(cores, 8));
 }
 
-// One worker, its requests answered in the order asked.
+// One worker, its requests answered in the order asked. A worker that fails before it is
+// ready makes start() reject (with the failure as the error's `result`); one that fails later
+// answers every waiting and later request with the failure. Either way `onFailed` tells the
+// pool, which then starts a new worker for the next job.
 class PoolWorker {
-    static async start() {
-        const pool = new PoolWorker(await startWorker());
+    static async start(url, onFailed) {
+        const pool = new PoolWorker(await startWorker(url), onFailed);
         await pool.ready;
         return pool;
     }
 
-    constructor(worker) {
+    constructor(worker, onFailed) {
         this.worker = worker;
+        this.onFailed = onFailed;
         this.nextId = 1;
         this.waiting = new Map();
-        this.ready = new Promise((resolve) => {
+        this.failure = null;
+        this.ready = new Promise((resolve, reject) => {
+            this.refuseStart = reject;
             worker.listen((message) => {
                 if (message.ready) {
                     resolve();
+                    return;
+                }
+                if (message.failed !== undefined) {
+                    this.fail(message.failed);
                     return;
                 }
                 const answer = this.waiting.get(message.id);
@@ -56,11 +87,27 @@ class PoolWorker {
                 answer?.(message.result);
             });
         });
+        worker.onFailure((reason) => this.fail(reason));
+    }
+
+    fail(reason) {
+        if (this.ended) {
+            return;  // ended by the pool: its answers are { cancelled: true } already
+        }
+        this.ended = true;
+        this.failure = workerFailure(reason);
+        this.refuseStart(Object.assign(new Error(this.failure.error), { result: this.failure }));
+        this.worker.end();
+        this.answerAll(this.failure);
+        this.onFailed?.();
     }
 
     // An ended worker answers nothing: a job cancelled while its workers were starting gets
     // its answer at once instead of waiting for ever.
     ask(kind, args) {
+        if (this.failure !== null) {
+            return Promise.resolve(this.failure);
+        }
         if (this.ended) {
             return Promise.resolve({ cancelled: true });
         }
@@ -72,13 +119,25 @@ class PoolWorker {
     }
 
     end() {
+        if (this.ended) {
+            return;
+        }
         this.ended = true;
         this.worker.end();
-        for (const answer of this.waiting.values()) {
-            answer({ cancelled: true });
+        this.answerAll({ cancelled: true });
+    }
+
+    answerAll(answer) {
+        for (const respond of this.waiting.values()) {
+            respond(answer);
         }
         this.waiting.clear();
     }
+}
+
+// The answer of a job whose workers could not start: the failure they reported.
+function failedStart(error) {
+    return error?.result ?? workerFailure(String(error?.message ?? error));
 }
 
 const cancelled = Object.freeze({ cancelled: true });
@@ -87,8 +146,10 @@ export class CorePool {
     // `workers`: how many at most (default: the processor's cores, up to 8). `bandWidth`:
     // columns per band of the orbit diagram (default: small enough that every worker gets
     // several bands, which evens out columns that settle fast and chaotic ones).
-    constructor({ workers = defaultWorkerCount(), bandWidth } = {}) {
+    // `workerUrl`: the worker's script (default: core-worker.js beside this file).
+    constructor({ workers = defaultWorkerCount(), bandWidth, workerUrl = defaultWorkerUrl } = {}) {
         this.size = workers;
+        this.workerUrl = workerUrl;
         this.bandWidth = bandWidth;
         this.workers = [];
         this.generation = 0;
@@ -96,9 +157,20 @@ export class CorePool {
 
     async take(count) {
         while (this.workers.length < Math.min(count, this.size)) {
-            this.workers.push(PoolWorker.start());
+            this.workers.push(this.startOne());
         }
         return Promise.all(this.workers.slice(0, Math.min(count, this.size)));
+    }
+
+    // A worker that fails, starting or later, leaves the pool; the next job starts another.
+    startOne() {
+        const started = PoolWorker.start(this.workerUrl, () => this.forget(started));
+        started.catch(() => this.forget(started));
+        return started;
+    }
+
+    forget(started) {
+        this.workers = this.workers.filter((worker) => worker !== started);
     }
 
     // Cancel: every worker is ended at once, and new ones start with the next job. Whatever
@@ -108,7 +180,7 @@ export class CorePool {
         const ending = this.workers;
         this.workers = [];
         for (const started of ending) {
-            started.then((worker) => worker.end());
+            started.then((worker) => worker.end(), () => {});
         }
     }
 
@@ -122,7 +194,8 @@ export class CorePool {
     // errorBox } or { cancelled: true }.
     orbitDiagram(request, { onProgress } = {}) {
         const generation = ++this.generation;
-        const result = this.runDiagram(request, generation, onProgress);
+        const result = this.runDiagram(request, generation, onProgress).catch(
+            (error) => (generation === this.generation ? failedStart(error) : cancelled));
         return { result, cancel: () => this.cancelAll() };
     }
 
@@ -139,7 +212,7 @@ export class CorePool {
         const result = this.take(1).then(async ([worker]) => {
             const answer = await worker.ask(kind, args);
             return generation === this.generation && !answer.cancelled ? answer : cancelled;
-        });
+        }, (error) => (generation === this.generation ? failedStart(error) : cancelled));
         return { result, cancel: () => this.cancelAll() };
     }
 
@@ -149,6 +222,9 @@ export class CorePool {
         const parts = await workers[0].ask("diagramParts", {});
         if (parts.cancelled || generation !== this.generation) {
             return cancelled;
+        }
+        if (parts.workerFailed) {
+            return parts;
         }
         const indices = new Uint8Array(request.columns * request.height);
         const periodIndices = new Uint8Array(request.columns * request.height);

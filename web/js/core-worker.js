@@ -46,7 +46,14 @@ function buffersOf(result) {
 }
 
 const port = await messagePort();
-const core = await loadCore();
+let core;
+try {
+    core = await loadCore();
+} catch (error) {
+    // The pool hears why, instead of waiting for a ready that never comes.
+    port.post({ failed: `its core could not be loaded (${error?.message ?? error})` });
+    throw error;
+}
 port.listen(({ id, kind, args }) => {
     let result;
     try {

@@ -44,7 +44,11 @@ function wrap(module) {
         diagramTableHeader: () => module.diagramTableHeader(),
         timeSeries: (request) => module.timeSeries(
             request.rate, request.start, request.steps, request.offset, request.width,
-            request.height),
+            request.height, request.zoom?.first ?? -1, request.zoom?.last ?? -1),
+        draggedSeriesSteps: (shown, x0, x1) => module.draggedSeriesSteps(
+            ...areaOf(shown), shown.steps.first, shown.steps.last, x0, x1),
+        wheeledSeriesSteps: (shown, x, notches) => module.wheeledSeriesSteps(
+            ...areaOf(shown), shown.steps.first, shown.steps.last, shown.lastStep, x, notches),
         cascade: (depth) => module.cascade(depth),
         zoomedRates: (request, left, right) => module.zoomedRates(
             request.rateLow, request.rateHigh, request.columns, request.height, left, right),
@@ -54,6 +58,11 @@ function wrap(module) {
         columnRatePosition: (request, column) =>
             module.columnRatePosition(request.rateLow, request.rateHigh, request.columns, column),
     };
+}
+
+// The pixels a time series' steps are drawn over, as the module's functions take them.
+function areaOf({seriesArea: {left, top, width, height}}) {
+    return [left, top, width, height];
 }
 
 // One Form1: the desktop's handlers, in the desktop's order, on one state.

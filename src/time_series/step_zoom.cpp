@@ -1,4 +1,4 @@
-#include "time_series_window/step_zoom.h"
+#include "time_series/step_zoom.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -52,6 +52,21 @@ std::optional<StepRange> wheeled_steps(const StepRange& shown, std::int64_t last
         return std::nullopt;
     }
     return steps;
+}
+
+std::int64_t step_nearest(const PixelRect& series, const StepRange& shown, int x) {
+    return StepColumns(series, shown).step_at(std::clamp(x, series.left, series.right()));
+}
+
+std::optional<StepRange> dragged_steps(const PixelRect& series, const StepRange& shown, int x0,
+                                       int x1) {
+    const auto inside = [&series](int x) { return std::clamp(x, series.left, series.right()); };
+    return dragged_steps(StepColumns(series, shown), inside(x0), inside(x1));
+}
+
+std::optional<StepRange> wheeled_steps_at(const PixelRect& series, const StepRange& shown,
+                                          std::int64_t last_step, int x, int notches) {
+    return wheeled_steps(shown, last_step, step_nearest(series, shown, x), notches);
 }
 
 }  // namespace cobweb
