@@ -105,3 +105,40 @@ test("bands cover every column once, in order", () => {
                                            { first: 8, count: 2 }]);
     assert.deepEqual(diagramBands(3, 8), [{ first: 0, count: 3 }]);
 });
+
+// Workers that fail: one whose script throws before it is ready, one that ends while it works.
+// Every job still settles, with the pool's error, and the pool tries a new worker for the next.
+test("a worker that fails to start or dies answers its jobs with an error", async () => {
+    const { mkdtempSync, writeFileSync } = await import("node:fs");
+    const { tmpdir } = await import("node:os");
+    const { join } = await import("node:path");
+    const { pathToFileURL } = await import("node:url");
+    const folder = mkdtempSync(join(tmpdir(), "cobweb-pool-"));
+    const script = (name, text) => {
+        writeFileSync(join(folder, name), text);
+        return pathToFileURL(join(folder, name));
+    };
+    const throwing = script("throws.mjs", 'throw new Error("no core here");\n');
+    const dying = script("dies.mjs", [
+        'import { parentPort } from "node:worker_threads";',
+        "parentPort.on(\"message\", () => process.exit(3));",
+        "parentPort.postMessage({ ready: true });",
+    ].join("\n"));
+    const request = diagramRequest("rates=2.6:3&steps=100&size=20x16");
+    const cases = [
+        { why: "a script that throws", url: throwing, reason: "no core here" },
+        { why: "a worker that ends while working", url: dying, reason: "exit code 3" },
+    ];
+    for (const c of cases) {
+        const pool = new CorePool({ workers: 2, bandWidth: 4, workerUrl: c.url });
+        for (const [what, job] of [["time series", () => pool.timeSeries({})],
+                                   ["diagram", () => pool.orbitDiagram(request)],
+                                   ["time series again", () => pool.timeSeries({})]]) {
+            const result = await job().result;
+            assert.match(result.error, /^A worker of the page failed: /, `${c.why}: ${what}`);
+            assert.ok(result.error.includes(c.reason), `${c.why}: ${what}: ${result.error}`);
+            assert.ok(result.errorBox.endsWith("."), `${c.why}: ${what}: the box's text`);
+        }
+        pool.terminate();
+    }
+});

@@ -13,6 +13,7 @@ import {coreGroups} from './core-cases.mjs';
 import {diagramGroups} from './diagram-cases.mjs';
 import {Failures} from './harness.mjs';
 import {pageGroups} from './page-cases.mjs';
+import {seriesGroups} from './series-cases.mjs';
 import {serve} from './server.mjs';
 
 const repository = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
@@ -35,13 +36,13 @@ if (withCore && !existsSync(cli)) {
 const {server, origin} = await serve(root);
 const {browser, close} = await launch();
 const failures = new Failures();
-const groups = [...pageGroups, ...(withCore ? [...coreGroups, ...diagramGroups] : [])];
+const groups = [...pageGroups, ...(withCore ? [...coreGroups, ...diagramGroups, ...seriesGroups] : [])];
 try {
     for (const [name, run] of groups.filter(([name]) => name.includes(only))) {
         failures.group = name;
         console.log(name);
         try {
-            await run({browser, origin, cli, failures, repository});
+            await run({browser, origin, cli, failures, repository, root});
         } catch (error) {
             failures.check(false, `stopped: ${error.stack ?? error}`);
         }

@@ -45,9 +45,6 @@ export class SeriesView {
 
     options() { return this.shownOptions; }
 
-    // Shown steps, for scripts and tests: {first, last}, or null before the first picture.
-    shownSteps() { return this.result?.steps ?? null; }
-
     // Draws `options` over all its steps (the link names the whole series, as the command line
     // draws it); a bad one shows the core's message and leaves the picture as it was.
     async draw(options) {
@@ -80,6 +77,8 @@ export class SeriesView {
         }
         this.result = result;
         showPicture(this.canvas, result.picture);
+        // The steps shown, for scripts and tests ("20:60"); the link names the whole series.
+        this.canvas.dataset.steps = `${result.steps.first}:${result.steps.last}`;
         return true;
     }
 
