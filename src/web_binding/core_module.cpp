@@ -5,6 +5,7 @@
 
 #include "web_binding/bar_labels.h"
 #include "web_binding/computations.h"
+#include "web_binding/diagram_layers.h"
 #include "web_binding/diagram_navigation.h"
 #include "web_binding/js_values.h"
 #include "web_binding/page_settings.h"
@@ -39,6 +40,11 @@ EMSCRIPTEN_BINDINGS(cobweb_core) {
     emscripten::function("zoomedRates", &zoomed_rates);
     emscripten::function("scaledRates", &scaled_rates);
     emscripten::function("columnRatePosition", &column_rate_position);
+    emscripten::function("exponentStrip", &exponent_strip);
+    emscripten::function("periodOnsets", &period_onsets);
+    emscripten::function("doublingMarks", &doubling_marks);
+    emscripten::function("doublingLabels", &doubling_labels);
+    emscripten::function("diagramLayerStyle", &diagram_layer_style);
 }
 
 }  // namespace cobweb::web
