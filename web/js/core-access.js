@@ -72,6 +72,16 @@ function withTableRows(result) {
     return {...result, header, rows};
 }
 export const timeSeries = (request) => job('timeSeries', request);
+
+// Where each period begins (the cascade's rates, for the diagram's doubling marks), computed
+// once and off this thread where there is a pool: {onsets, error, errorBox}.
+let onsets = null;
+export function periodOnsets() {
+    onsets ??= pool !== null ? pool.periodOnsets()
+                             : new Promise((resolve) => setTimeout(resolve, 0))
+                                   .then(() => core().periodOnsets());
+    return onsets;
+}
 export const cascade = (depth) => job('cascade', depth);
 
 // The whole diagram as one band on this core, in the pool's shape: bands side by side are the
@@ -88,6 +98,7 @@ function diagramHere(request) {
         picture: shownThrough(band, band.pixels, core().diagramPalette()),
         periodPicture: shownThrough(band, band.periodPixels, core().periodPalette()),
         csv: new TextEncoder().encode(table),
+        exponents: band.exponents,
     };
 }
 
