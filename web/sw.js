@@ -27,6 +27,7 @@ const pageFiles = [
     'js/stepping.js',
     'js/settings-form.js',
     'js/orbit-view.js',
+    'js/diagram-layers.js',
     'js/picture-gestures.js',
     'js/series-view.js',
     'js/cascade-view.js',

@@ -12,8 +12,8 @@
 #include <optional>
 #include <vector>
 
+#include "diagram_marks/cascade_marks.h"
 #include "diagram_window/axis_labels.h"
-#include "diagram_window/cascade_marks.h"
 #include "orbit/diagram_image.h"
 #include "orbit/diagram_range.h"
 #include "text/number_format.h"
@@ -122,9 +122,5 @@ private:
     int menu_column_ = -1;
     WheelNotches wheel_;
 };
-
-// The colour of the dashed lines that mark where a period begins: a dark brown, apart from the
-// marker's red, the cursor's blue, the greys and the period colours.
-inline constexpr QRgb doubling_mark_colour = 0xFF5A4632U;
 
 }  // namespace cobweb

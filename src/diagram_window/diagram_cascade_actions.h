@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "diagram_window/cascade_marks.h"
+#include "diagram_marks/cascade_marks.h"
 #include "diagram_window/cascade_table_window.h"
 #include "orbit/diagram_range.h"
 #include "widgets/error_report.h"

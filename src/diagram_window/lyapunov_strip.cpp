@@ -15,13 +15,6 @@ constexpr int strip_height = 110;
 // A small window takes its room from the strip before the diagram: down to this height,
 // where the labels that would touch are left out.
 constexpr int least_strip_height = 48;
-// How many rows a clipped exponent's mark covers at the strip's edge.
-constexpr int clip_mark_rows = 3;
-
-bool is_clipped(double exponent) {
-    return exponent < lyapunov_strip_low || exponent > lyapunov_strip_high;
-}
-
 }  // namespace
 
 LyapunovStrip::LyapunovStrip(QWidget* parent) : QWidget(parent) {
@@ -50,17 +43,14 @@ QRect LyapunovStrip::curve_area() const {
 }
 
 int LyapunovStrip::row_of(double exponent, const QRect& area) const {
-    const double clamped = std::clamp(exponent, lyapunov_strip_low, lyapunov_strip_high);
-    const double fraction =
-        (lyapunov_strip_high - clamped) / (lyapunov_strip_high - lyapunov_strip_low);
-    return area.top() + static_cast<int>(fraction * (area.height() - 1));
+    return lyapunov_strip_row(exponent, area.top(), area.height());
 }
 
 void LyapunovStrip::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
     const QRect area = curve_area();
-    painter.fillRect(area, Qt::white);
+    painter.fillRect(area, QColor::fromRgb(lyapunov_strip_background));
     const QColor text_color = palette().color(QPalette::WindowText);
     painter.setPen(text_color);
     const QFontMetrics metrics = painter.fontMetrics();
@@ -79,7 +69,7 @@ void LyapunovStrip::paintEvent(QPaintEvent*) {
     }
     painter.drawText(QRect(0, area.top(), 12, metrics.height()), Qt::AlignLeft,
                      QStringLiteral("\u03BB"));
-    painter.setPen(QPen(QColor(160, 160, 160), 1, Qt::DashLine));
+    painter.setPen(QPen(QColor::fromRgb(lyapunov_zero_line_colour), 1, Qt::DashLine));
     painter.drawLine(area.left(), row_of(0, area), area.right(), row_of(0, area));
     if (result_ != nullptr) {
         paint_curve(painter, area);
@@ -89,7 +79,7 @@ void LyapunovStrip::paintEvent(QPaintEvent*) {
 }
 
 void LyapunovStrip::paint_curve(QPainter& painter, const QRect& area) const {
-    painter.setPen(QPen(QColor(0, 70, 160), 1));
+    painter.setPen(QPen(QColor::fromRgb(lyapunov_curve_colour), 1));
     QPainterPath curve;
     bool drawing = false;
     const int columns = std::min<int>(area.width(), static_cast<int>(result_->columns.size()));
@@ -117,12 +107,11 @@ void LyapunovStrip::paint_clip_marks(QPainter& painter, const QRect& area) const
     const int columns = std::min<int>(area.width(), static_cast<int>(result_->columns.size()));
     for (int column = 0; column < columns; ++column) {
         const Orbit& orbit = result_->columns[static_cast<std::size_t>(column)];
-        if (!orbit.shows_values || !is_clipped(orbit.lyapunov)) {
+        if (!orbit.shows_values || !is_clipped_exponent(orbit.lyapunov)) {
             continue;
         }
-        const int top =
-            orbit.lyapunov > lyapunov_strip_high ? area.top() : area.bottom() - clip_mark_rows + 1;
-        painter.fillRect(area.left() + column, top, 1, clip_mark_rows,
+        const int top = lyapunov_clip_mark_top(orbit.lyapunov, area.top(), area.height());
+        painter.fillRect(area.left() + column, top, 1, lyapunov_clip_mark_rows,
                          lyapunov_strip_clipped_color());
     }
 }

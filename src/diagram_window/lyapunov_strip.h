@@ -1,26 +1,22 @@
 #pragma once
 // The strip under the diagram: each column's Lyapunov exponent as a curve, with the zero line
-// that parts stable cycles (below) from chaos (above). Its columns stand under the picture's.
+// that parts stable cycles (below) from chaos (above). Its columns stand under the picture's;
+// its rows and colours are the core's (orbit/exponent_strip.h), which the page draws by too.
 
 #include <QColor>
 #include <QWidget>
 
 #include "diagram_window/diagram_canvas.h"
 #include "diagram_window/diagram_computation.h"
+#include "orbit/exponent_strip.h"
 
 class QPainter;
 
 namespace cobweb {
 
-// The exponents the strip spans; lower ones (down to -infinity at a superstable cycle) and
-// higher ones are drawn at its edge and marked there as clipped. ln 2, chaos at its strongest
-// for w = 3, is below the top; an unstable orbit (x0 = 0 stays on the repelling 0) may be above.
-inline constexpr double lyapunov_strip_low = -3;
-inline constexpr double lyapunov_strip_high = 1;
-
 // The mark at the strip's edge over a column whose exponent lies beyond the strip.
 inline QColor lyapunov_strip_clipped_color() {
-    return {230, 100, 0};
+    return QColor::fromRgb(lyapunov_clipped_colour);
 }
 
 class LyapunovStrip : public QWidget {

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "diagram_window/cascade_marks.h"
+#include "diagram_marks/cascade_marks.h"
 #include "diagram_window/column_text.h"
 #include "diagram_window/diagram_canvas.h"
 #include "diagram_window/diagram_cascade_actions.h"

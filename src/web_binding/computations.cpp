@@ -1,6 +1,7 @@
 #include "web_binding/computations.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,11 +32,16 @@ val diagram_band(double rate_low, double rate_high, double start, double steps, 
         DiagramImage band = blank_diagram_image(count, height);
         DiagramImage by_period = blank_diagram_image(count, height);
         std::vector<std::string> table_rows(static_cast<std::size_t>(count));
+        // The exact exponents for the strip under the picture; the table's have six decimals.
+        std::vector<double> exponents(static_cast<std::size_t>(count), std::nan(""));
         const ColumnSink draw_and_list = [&](int column, Orbit&& orbit) {
             draw_orbit_column(band, column - first, orbit, rows);
             draw_orbit_column(by_period, column - first, orbit, rows);
             tint_column_by_period(by_period, column - first, orbit);
             table_rows[static_cast<std::size_t>(column - first)] = orbit_table_row(orbit);
+            if (orbit.shows_values) {
+                exponents[static_cast<std::size_t>(column - first)] = orbit.lyapunov;
+            }
         };
         compute_diagram_columns(request, first, count, StopToken(), draw_and_list, nullptr, 1);
         result.set("first", first);
@@ -44,6 +50,7 @@ val diagram_band(double rate_low, double rate_high, double start, double steps, 
         result.set("pixels", byte_array(band.pixels.data(), band.pixels.size()));
         result.set("periodPixels", byte_array(by_period.pixels.data(), by_period.pixels.size()));
         result.set("rows", string_array(table_rows));
+        result.set("exponents", number_array(exponents));
     });
 }
 

@@ -12,12 +12,13 @@ namespace cobweb::web {
 
 // The diagram's columns first .. first + count - 1 of the request (rates rate_low .. rate_high
 // over `columns` columns, from `start`, `steps` steps, `height` rows over the default x range):
-// {first, count, height, pixels, periodPixels, rows, error, errorBox}. `pixels` is a Uint8Array
-// of count x height colour numbers of diagram_palette(), row-major over the band alone, and
-// `periodPixels` the same band coloured by period (numbers of period_palette()); `rows`
-// holds each column's table row ("0.5,cycle,1,37,1,1,-0.693147,1,yes\n") in column order.
-// Bands put side by side are the picture the command line draws for the whole request, and
-// the header followed by the rows of every band in order is its --table file.
+// {first, count, height, pixels, periodPixels, rows, exponents, error, errorBox}. `pixels` is a
+// Uint8Array of count x height colour numbers of diagram_palette(), row-major over the band alone,
+// and `periodPixels` the same band coloured by period (numbers of period_palette()); `rows` holds
+// each column's table row ("0.5,cycle,1,37,1,1,-0.693147,1,yes\n") in column order, and `exponents`
+// (a Float64Array) each column's exact Lyapunov exponent, NaN where the row has none. Bands put
+// side by side are the picture the command line draws for the whole request, and the header
+// followed by the rows of every band in order is its --table file.
 emscripten::val diagram_band(double rate_low, double rate_high, double start, double steps,
                              int columns, int height, int first, int count);
 // The 256 colours of the diagram's pixels as RGBA bytes (a Uint8Array of 1024).

@@ -5,6 +5,7 @@
 
 #include "web_binding/bar_labels.h"
 #include "web_binding/computations.h"
+#include "web_binding/diagram_layers.h"
 #include "web_binding/diagram_navigation.h"
 #include "web_binding/js_values.h"
 #include "web_binding/page_settings.h"
@@ -42,6 +43,11 @@ EMSCRIPTEN_BINDINGS(cobweb_core) {
     emscripten::function("columnRatePosition", &column_rate_position);
     emscripten::function("draggedSeriesSteps", &dragged_series_steps);
     emscripten::function("wheeledSeriesSteps", &wheeled_series_steps);
+    emscripten::function("exponentStrip", &exponent_strip);
+    emscripten::function("periodOnsets", &period_onsets);
+    emscripten::function("doublingMarks", &doubling_marks);
+    emscripten::function("doublingLabels", &doubling_labels);
+    emscripten::function("diagramLayerStyle", &diagram_layer_style);
 }
 
 }  // namespace cobweb::web

@@ -14,6 +14,12 @@ val byte_array(const std::uint8_t* bytes, std::size_t size) {
     return array;
 }
 
+val number_array(const std::vector<double>& numbers) {
+    val array = val::global("Float64Array").new_(numbers.size());
+    array.call<void>("set", val(emscripten::typed_memory_view(numbers.size(), numbers.data())));
+    return array;
+}
+
 val byte_array(const std::string& bytes) {
     return byte_array(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }

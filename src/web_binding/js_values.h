@@ -23,6 +23,8 @@ emscripten::val palette_picture(const std::uint8_t* pixels, int width, int heigh
                                 const std::uint32_t* palette);
 
 emscripten::val string_array(const std::vector<std::string>& lines);
+// A copy of the numbers as a Float64Array.
+emscripten::val number_array(const std::vector<double>& numbers);
 
 // What the error box shows for an error's message: the message with a full stop added unless
 // it ends with one or another mark below "." ("Division durch Null" becomes

@@ -178,3 +178,34 @@ test("the cascade: the command line's table and text", { skip: programMissing },
         assert.equal(page.rows.join(""), table.files["c.csv"].toString().split("\n").slice(1).join("\n"));
     }
 });
+
+// The diagram's layers by the desktop window's rules: marks in the columns that hold the
+// cascade's rates, labels only where no other line is near, the band's exact exponents.
+test("the doubling marks and labels stand where the desktop's do", () => {
+    const { onsets, error } = core.periodOnsets();
+    assert.equal(error, "");
+    assert.deepEqual(onsets.slice(0, 2), [{ w: 2, period: 2 }, { w: Math.sqrt(6), period: 4 }]);
+    const whole = { rateLow: 0, rateHigh: 3, columns: 800 };
+    const marks = core.doublingMarks(whole, onsets);
+    assert.deepEqual(marks[0], { column: 533, period: 2, text: "2" });
+    const lines = [{ column: 100, period: 2 }, { column: 140, period: 4 }, { column: 142, period: 8 }];
+    assert.deepEqual(core.doublingLabels(lines, [10, 10, 10], 800), [{ mark: 0, left: 102, right: 111 }]);
+    assert.deepEqual(core.doublingLabels(lines, [10, 10, 10], 110), [], "no room inside the picture");
+});
+
+test("a band's exponents are its table's, exact, NaN where the table has none", () => {
+    const request = { rateLow: 0, rateHigh: 3, start: 1.9, steps: 300, columns: 30, height: 10 };
+    const band = core.diagramBand(request, 0, 30);
+    const table = band.rows.map((row) => row.split(",")[6]);
+    table.forEach((text, column) => {
+        const exponent = band.exponents[column];
+        if (text === "") {
+            assert.ok(Number.isNaN(exponent), `column ${column} has no exponent`);
+        } else {
+            assert.equal(exponent.toFixed(6), Number(text).toFixed(6), `column ${column}`);
+        }
+    });
+    const strip = core.exponentStrip(band.exponents, 5);
+    assert.equal(strip.width, 30);
+    assert.equal(strip.pixels.length, 30 * 5 * 4);
+});

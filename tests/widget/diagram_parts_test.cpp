@@ -12,8 +12,8 @@
 #include <QFont>
 #include <QFontMetrics>
 
+#include "diagram_marks/cascade_marks.h"
 #include "diagram_window/axis_labels.h"
-#include "diagram_window/cascade_marks.h"
 #include "diagram_window/column_text.h"
 #include "diagram_window/diagram_canvas.h"
 #include "diagram_window/diagram_computation.h"

@@ -77,6 +77,16 @@ export const timeSeries = (request) => job('timeSeries', request);
 // over a time series' picture `shown` (a timeSeries result): {first, last}, or null.
 export const draggedSteps = (shown, x0, x1) => core().draggedSeriesSteps(shown, x0, x1);
 export const wheeledSteps = (shown, x, notches) => core().wheeledSeriesSteps(shown, x, notches);
+
+// Where each period begins (the cascade's rates, for the diagram's doubling marks), computed
+// once and off this thread where there is a pool: {onsets, error, errorBox}.
+let onsets = null;
+export function periodOnsets() {
+    onsets ??= pool !== null ? pool.periodOnsets()
+                             : new Promise((resolve) => setTimeout(resolve, 0))
+                                   .then(() => core().periodOnsets());
+    return onsets;
+}
 export const cascade = (depth) => job('cascade', depth);
 
 // The whole diagram as one band on this core, in the pool's shape: bands side by side are the
@@ -93,6 +103,7 @@ function diagramHere(request) {
         picture: shownThrough(band, band.pixels, core().diagramPalette()),
         periodPicture: shownThrough(band, band.periodPixels, core().periodPalette()),
         csv: new TextEncoder().encode(table),
+        exponents: band.exponents,
     };
 }
 

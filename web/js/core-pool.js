@@ -190,8 +190,9 @@ export class CorePool {
 
     // The orbit diagram of `request` (the core's orbit-diagram settings: rateLow, rateHigh,
     // start, steps, columns, height). onProgress(done, total) after each band, counted in
-    // column steps. The result: { picture: {width, height, pixels}, csv: Uint8Array, error,
-    // errorBox } or { cancelled: true }.
+    // column steps. The result: { picture: {width, height, pixels}, periodPicture, csv:
+    // Uint8Array, exponents: Float64Array (each column's, NaN where none), error, errorBox }
+    // or { cancelled: true }.
     orbitDiagram(request, { onProgress } = {}) {
         const generation = ++this.generation;
         const result = this.runDiagram(request, generation, onProgress).catch(
@@ -205,6 +206,24 @@ export class CorePool {
 
     cascade(depth) {
         return this.single("cascade", { depth });
+    }
+
+    // Where each period begins, for the diagram's doubling marks: on a worker of its own, so
+    // that it neither waits for nor cancels the job in progress. → { onsets, error, errorBox }
+    // On a worker of its own, so that it cancels no diagram in progress; a worker that fails
+    // answers with the failure, as every job does.
+    async periodOnsets() {
+        let worker;
+        try {
+            worker = await PoolWorker.start(this.workerUrl);
+        } catch (error) {
+            return error.result ?? workerFailure(String(error));
+        }
+        try {
+            return await worker.ask("periodOnsets", {});
+        } finally {
+            worker.end();
+        }
     }
 
     single(kind, args) {
@@ -228,6 +247,7 @@ export class CorePool {
         }
         const indices = new Uint8Array(request.columns * request.height);
         const periodIndices = new Uint8Array(request.columns * request.height);
+        const exponents = new Float64Array(request.columns);
         const rows = new Array(bands.length);
         const total = request.columns * request.steps;
         let done = 0;
@@ -247,6 +267,7 @@ export class CorePool {
                 }
                 placeBand(indices, request.columns, answer, answer.pixels);
                 placeBand(periodIndices, request.columns, answer, answer.periodPixels);
+                exponents.set(answer.exponents, first);
                 rows[band] = answer.rows.join("");
                 done += count * request.steps;
                 onProgress?.(done, total);
@@ -268,6 +289,7 @@ export class CorePool {
             periodPicture:
                 paletteRgba(periodIndices, request.columns, request.height, parts.periodPalette),
             csv: new TextEncoder().encode(parts.header + rows.join("")),
+            exponents,
             error: "",
             errorBox: "",
         };

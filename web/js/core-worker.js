@@ -26,6 +26,7 @@ const requests = {
     diagramBand: (core, { request, first, count }) => core.diagramBand(request, first, count),
     timeSeries: (core, { request }) => core.timeSeries(request),
     cascade: (core, { depth }) => core.cascade(depth),
+    periodOnsets: (core) => core.periodOnsets(),
     diagramParts: (core) => ({
         palette: core.diagramPalette(),
         periodPalette: core.periodPalette(),
@@ -37,7 +38,7 @@ const requests = {
 function buffersOf(result) {
     const buffers = [];
     for (const value of [result.pixels, result.periodPixels, result.csv, result.picture?.pixels,
-                         result.palette, result.periodPalette]) {
+                         result.palette, result.periodPalette, result.exponents]) {
         if (value?.buffer) {
             buffers.push(value.buffer);
         }

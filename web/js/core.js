@@ -57,6 +57,13 @@ function wrap(module) {
             fraction),
         columnRatePosition: (request, column) =>
             module.columnRatePosition(request.rateLow, request.rateHigh, request.columns, column),
+        exponentStrip: (exponents, height) => module.exponentStrip(exponents, height),
+        periodOnsets: () => module.periodOnsets(),
+        doublingMarks: (request, onsets) =>
+            module.doublingMarks(request.rateLow, request.rateHigh, request.columns, onsets),
+        doublingLabels: (marks, widths, columns) =>
+            module.doublingLabels(marks, widths, columns),
+        diagramLayerStyle: () => module.diagramLayerStyle(),
     };
 }
 

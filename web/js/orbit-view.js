@@ -6,6 +6,7 @@
 // so that every view the page shows is one a link can name.
 import {core, fileName, orbitDiagram} from './core-access.js';
 import {offerCanvas, offerFile} from './downloads.js';
+import {showDoublingMarks, showExponentStrip, stripDescription} from './diagram-layers.js';
 import {busyWhile, notice, showError} from './page-status.js';
 import {PictureGestures} from './picture-gestures.js';
 import {showPicture} from './picture.js';
@@ -34,6 +35,10 @@ export class OrbitView {
         document.getElementById('orbit-csv').addEventListener('click', () => this.saveTable());
         this.byPeriod = document.getElementById('colour-by-period');
         this.byPeriod.addEventListener('change', () => this.showColours());
+        this.strip = document.getElementById('orbit-strip');
+        this.marks = document.getElementById('orbit-marks');
+        this.doublings = document.getElementById('period-doublings');
+        this.doublings.addEventListener('change', () => this.showMarks());
         new PictureGestures(this.canvas, {
             columnsChosen: (left, right) => this.zoomToColumns(left, right),
             scaled: (notches, factor, fraction) => this.zoomBy(notches, factor, fraction),
@@ -76,6 +81,9 @@ export class OrbitView {
         this.shownOptions = options;
         fillForm(this.form, options);
         this.showColours();
+        showExponentStrip(this.strip, result.exponents);
+        this.strip.setAttribute('aria-label', stripDescription());
+        await this.showMarks();
         this.moveColumn(Math.floor(result.picture.width / 2) - this.column);
         this.onDrawn();
         return true;
@@ -156,7 +164,23 @@ export class OrbitView {
         if (action && !event.ctrlKey && !event.altKey && !event.metaKey) {
             event.preventDefault();
             action();
+        } else if (event.ctrlKey && !event.altKey && !event.metaKey &&
+                   event.key.toLowerCase() === 'b') {
+            // Ctrl+B, the desktop's key for Period Doublings.
+            event.preventDefault();
+            this.doublings.checked = !this.doublings.checked;
+            this.showMarks();
         }
+    }
+
+    // The doubling marks over the picture shown, when the switch is on. data-drawn counts
+    // the drawings, so that a test can wait for the one it caused.
+    async showMarks() {
+        if (this.result === null) {
+            return;
+        }
+        await showDoublingMarks(this.marks, this.shownSettings, this.doublings.checked);
+        this.marks.dataset.drawn = String(Number(this.marks.dataset.drawn ?? 0) + 1);
     }
 
     // Grey as the command line draws it, or by period with the legend, as the desktop's

@@ -23,6 +23,14 @@ struct PeriodOnset {
 // window's doubling 2.8414990... (6).
 std::vector<PeriodOnset> period_onsets(const Cascade& cascade);
 
+// The colour of the dashed lines that mark where a period begins (0xAARRGGBB): a dark brown,
+// apart from the marker's red, the cursor's blue, the greys and the period colours.
+inline constexpr std::uint32_t doubling_mark_colour = 0xFF5A4632U;
+// The dash of those lines from the picture's top row: so many pixels drawn, then so many left
+// out, as a one-pixel dashed pen draws it; the columns under a line still show.
+inline constexpr int doubling_mark_dash = 4;
+inline constexpr int doubling_mark_gap = 2;
+
 struct DoublingMark {
     int column;
     std::int64_t period;

@@ -1,4 +1,4 @@
-#include "diagram_window/cascade_marks.h"
+#include "diagram_marks/cascade_marks.h"
 
 #include <algorithm>
 
