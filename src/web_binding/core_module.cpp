@@ -6,6 +6,7 @@
 #include "web_binding/bar_labels.h"
 #include "web_binding/computations.h"
 #include "web_binding/diagram_navigation.h"
+#include "web_binding/file_names.h"
 #include "web_binding/js_values.h"
 #include "web_binding/page_settings.h"
 #include "web_binding/plot_session.h"
@@ -23,7 +24,8 @@ EMSCRIPTEN_BINDINGS(cobweb_core) {
         .function("step", &PlotSession::step)
         .function("picture", &PlotSession::picture)
         .function("historyLines", &PlotSession::history_lines)
-        .function("historyFile", &PlotSession::history_file);
+        .function("historyFile", &PlotSession::history_file)
+        .function("description", &PlotSession::description);
     emscripten::function("rateLabel", &rate_label);
     emscripten::function("startLabel", &start_label);
     emscripten::function("limits", &limits);
@@ -39,6 +41,10 @@ EMSCRIPTEN_BINDINGS(cobweb_core) {
     emscripten::function("zoomedRates", &zoomed_rates);
     emscripten::function("scaledRates", &scaled_rates);
     emscripten::function("columnRatePosition", &column_rate_position);
+    emscripten::function("plotFileName", &plot_file_name);
+    emscripten::function("diagramFileName", &diagram_file_name);
+    emscripten::function("seriesFileName", &series_file_name);
+    emscripten::function("cascadeFileName", &cascade_file_name);
 }
 
 }  // namespace cobweb::web
