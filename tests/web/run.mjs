@@ -12,6 +12,7 @@ import {launch} from './browser.mjs';
 import {coreGroups} from './core-cases.mjs';
 import {diagramGroups} from './diagram-cases.mjs';
 import {Failures} from './harness.mjs';
+import {namingGroups} from './naming-cases.mjs';
 import {pageGroups} from './page-cases.mjs';
 import {serve} from './server.mjs';
 
@@ -35,7 +36,7 @@ if (withCore && !existsSync(cli)) {
 const {server, origin} = await serve(root);
 const {browser, close} = await launch();
 const failures = new Failures();
-const groups = [...pageGroups, ...(withCore ? [...coreGroups, ...diagramGroups] : [])];
+const groups = [...pageGroups, ...(withCore ? [...coreGroups, ...diagramGroups, ...namingGroups] : [])];
 try {
     for (const [name, run] of groups.filter(([name]) => name.includes(only))) {
         failures.group = name;
