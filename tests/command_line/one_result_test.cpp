@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QThread>
 #include <algorithm>
 #include <csignal>
 #include <functional>
@@ -25,6 +26,7 @@ namespace {
 using testing::blocks_signal;
 using testing::process_status;
 using testing::ProgramResult;
+using testing::signal_pending;
 
 class OneResultTest : public testing::ProgramFolderTest {
 protected:
@@ -266,7 +268,14 @@ TEST_F(OneResultTest, SignalWhileTheTextIsPrintedWritesNothing) {
         program.setWorkingDirectory(folder.path());
         program.start(QStringLiteral(COBWEB_EXECUTABLE), arguments);
         ASSERT_TRUE(program.waitForReadyRead(60'000)) << what;
-        kill(static_cast<pid_t>(program.processId()), SIGTERM);
+        const auto pid = static_cast<pid_t>(program.processId());
+        kill(pid, SIGTERM);
+        // The program waits in its printing until the test reads on: the signal is sent while
+        // the text goes out, once its watcher has taken it, however long that takes on a busy
+        // machine. (Reading on at once could let the printing end before the watcher runs.)
+        while (signal_pending(pid, SIGTERM)) {
+            QThread::msleep(1);
+        }
         // Waiting reads on, so the program can print the rest.
         ASSERT_TRUE(program.waitForFinished(60'000)) << what;
         EXPECT_GT(program.readAllStandardOutput().size(), 1 << 18)

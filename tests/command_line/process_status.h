@@ -30,4 +30,10 @@ inline bool blocks_signal(qint64 pid, int signal_number) {
     return (mask >> (signal_number - 1) & 1U) != 0;
 }
 
+// Whether `signal_number` waits, sent to the process and not yet taken by any of its threads.
+inline bool signal_pending(qint64 pid, int signal_number) {
+    const unsigned long long mask = process_status(pid, "ShdPnd").toULongLong(nullptr, 16);
+    return (mask >> (signal_number - 1) & 1U) != 0;
+}
+
 }  // namespace cobweb::testing
