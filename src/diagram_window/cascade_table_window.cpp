@@ -14,7 +14,7 @@
 
 #include "cascade/cascade_table.h"
 #include "help_window/help_action.h"
-#include "output/suggested_file_name.h"
+#include "settings/suggested_file_name.h"
 #include "widgets/guarded_handler.h"
 #include "widgets/picture_actions.h"
 #include "widgets/window_action.h"
@@ -93,18 +93,18 @@ void CascadeTableWindow::build_actions() {
         *this, table_,
         {"copy_cascade_rows", QStringLiteral("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C)},
         [this] { copy_rows(); }, report_);
-    save_actions_ =
-        new PictureActions(*this, table_,
-                           {QStringLiteral("The cascade is still being computed."),
-                            QStringLiteral("available when the cascade is computed"),
-                            {},
-                            {},
-                            [this]() -> OfferedFile {
-                                return {suggested_cascade_table_name(cascade_->depth),
-                                        QByteArray::fromStdString(cascade_table(*cascade_))};
-                            },
-                            [this] { return cascade_.has_value(); }},
-                           report_);
+    save_actions_ = new PictureActions(
+        *this, table_,
+        {QStringLiteral("The cascade is still being computed."),
+         QStringLiteral("available when the cascade is computed"),
+         {},
+         {},
+         [this]() -> OfferedFile {
+             return {QString::fromStdString(suggested_cascade_table_name(cascade_->depth)),
+                     QByteArray::fromStdString(cascade_table(*cascade_))};
+         },
+         [this] { return cascade_.has_value(); }},
+        report_);
     QAction* zoom = add_window_action(
         *table_, nullptr,
         {"zoom_to_cascade_rate", QStringLiteral("Zoom Diagram to Rate"),

@@ -9,7 +9,7 @@
 #include "orbit/orbit_table.h"
 #include "orbit/period_colours.h"
 #include "output/png_file.h"
-#include "output/suggested_file_name.h"
+#include "settings/suggested_file_name.h"
 
 namespace cobweb {
 

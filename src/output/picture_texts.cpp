@@ -3,14 +3,14 @@
 #include "model/bar_scale.h"
 #include "model/plot_state.h"
 #include "orbit/diagram_image.h"
-#include "output/suggested_file_name.h"
+#include "settings/bar_value.h"
 #include "text/round_trip_text.h"
 
 namespace cobweb {
 namespace {
 
 std::string bar_text(int position, const BarScale& scale) {
-    return position_text(position, scale.positions_per_unit, scale.decimals).toStdString();
+    return bar_value_text(scale, position);
 }
 
 // The bar's position that stands for exactly `value`, or none when `value` lies between its

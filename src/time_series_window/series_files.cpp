@@ -3,7 +3,7 @@
 #include <QImage>
 
 #include "output/png_file.h"
-#include "output/suggested_file_name.h"
+#include "settings/suggested_file_name.h"
 #include "time_series/time_series_table.h"
 #include "time_series_window/series_picture.h"
 

@@ -7,6 +7,7 @@
 #include "web_binding/computations.h"
 #include "web_binding/diagram_layers.h"
 #include "web_binding/diagram_navigation.h"
+#include "web_binding/file_names.h"
 #include "web_binding/js_values.h"
 #include "web_binding/page_settings.h"
 #include "web_binding/plot_session.h"
@@ -25,7 +26,8 @@ EMSCRIPTEN_BINDINGS(cobweb_core) {
         .function("step", &PlotSession::step)
         .function("picture", &PlotSession::picture)
         .function("historyLines", &PlotSession::history_lines)
-        .function("historyFile", &PlotSession::history_file);
+        .function("historyFile", &PlotSession::history_file)
+        .function("description", &PlotSession::description);
     emscripten::function("rateLabel", &rate_label);
     emscripten::function("startLabel", &start_label);
     emscripten::function("limits", &limits);
@@ -48,6 +50,10 @@ EMSCRIPTEN_BINDINGS(cobweb_core) {
     emscripten::function("doublingMarks", &doubling_marks);
     emscripten::function("doublingLabels", &doubling_labels);
     emscripten::function("diagramLayerStyle", &diagram_layer_style);
+    emscripten::function("plotFileName", &plot_file_name);
+    emscripten::function("diagramFileName", &diagram_file_name);
+    emscripten::function("seriesFileName", &series_file_name);
+    emscripten::function("cascadeFileName", &cascade_file_name);
 }
 
 }  // namespace cobweb::web

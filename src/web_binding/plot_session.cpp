@@ -31,15 +31,19 @@ val PlotSession::graph(int rate_position, int iterations) {
     stepper_.reset();
     return guarded([&](val& result) {
         result.set("caption", graph_command(state_, rate_position));
-        draw_graph(picture_, state_,
-                   iterations == 0 ? std::nullopt : std::optional<int>(iterations));
+        const std::optional<int> iterate =
+            iterations == 0 ? std::nullopt : std::optional<int>(iterations);
+        draw_graph(picture_, state_, iterate);
+        description_.curve_drawn(rate_from_position(rate_position), iterate);
     });
 }
 
 val PlotSession::cobweb(int start_position) {
     stepper_.reset();
     return guarded([&](val& result) {
+        description_.cobweb_started(state_.stored_w, start_from_position(start_position));
         const CobwebEnd end = cobweb_command(state_, start_position, picture_, history_);
+        description_.cobweb_ended(end);
         result.set("steps", end.steps);
         result.set("repeated", end.repeated);
     });
@@ -48,6 +52,7 @@ val PlotSession::cobweb(int start_position) {
 val PlotSession::start_steps(int start_position) {
     stepper_.reset();
     return guarded([&](val&) {
+        description_.cobweb_started(state_.stored_w, start_from_position(start_position));
         stepper_ = std::make_unique<CobwebStepper>(state_, start_position, picture_, history_);
     });
 }
@@ -61,9 +66,11 @@ val PlotSession::step() {
         try {
             stepper_->step(picture_, history_);
         } catch (...) {
+            describe_step();
             stepper_.reset();
             throw;
         }
+        describe_step();
         result.set("done", stepper_->ended());
         val point = val::null();
         if (const std::optional<PixelPoint> met = stepper_->last_point()) {
@@ -76,6 +83,22 @@ val PlotSession::step() {
             stepper_.reset();
         }
     });
+}
+
+// As the desktop's stepped run reports each step: where it stands, how it ended, or that an
+// error cut it short.
+void PlotSession::describe_step() {
+    if (!stepper_->ended()) {
+        description_.cobweb_stepped(stepper_->steps());
+    } else if (const std::optional<CobwebEnd> end = stepper_->end()) {
+        description_.cobweb_ended(*end);
+    } else {
+        description_.cobweb_cut_short();
+    }
+}
+
+std::string PlotSession::description() const {
+    return description_.text(NumberFormat{});
 }
 
 val PlotSession::picture() const {

@@ -9,6 +9,7 @@
 
 #include "model/cobweb_stepper.h"
 #include "model/history_list.h"
+#include "model/plot_description.h"
 #include "model/plot_state.h"
 #include "plot/raster_surface.h"
 
@@ -38,12 +39,18 @@ public:
     emscripten::val picture() const;        // {width: 440, height: 440, pixels}
     emscripten::val history_lines() const;  // ["History", "1 x: ...", ...]
     emscripten::val history_file() const;   // the bytes --history writes
+    // What pb shows, in the words the desktop gives its plot for assistive tools: "Curve for
+    // w = 2.900 and cobweb from x0 = 0.50, stopped after 1500 steps".
+    std::string description() const;
 
 private:
     PlotState state_;
     RasterSurface picture_;
     MemoryHistory history_;
     std::unique_ptr<CobwebStepper> stepper_;
+    PlotDescription description_;
+
+    void describe_step();
 };
 
 }  // namespace cobweb::web

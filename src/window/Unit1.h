@@ -31,13 +31,13 @@
 
 #include <QWidget>
 
+#include "model/plot_description.h"
 #include "model/plot_state.h"
 #include "output/locale_number_format.h"
 #include "plot/raster_surface.h"
 #include "text/number_format.h"
 #include "widgets/error_report.h"
 #include "widgets/file_chooser.h"
-#include "window/plot_description.h"
 
 class QLabel;
 class QPlainTextEdit;

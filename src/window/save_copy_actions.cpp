@@ -9,7 +9,7 @@
 #include "model/bar_scale.h"
 #include "output/history_text.h"
 #include "output/png_file.h"
-#include "output/suggested_file_name.h"
+#include "settings/suggested_file_name.h"
 #include "widgets/save_to_file.h"
 #include "widgets/window_action.h"
 #include "window/memo_history.h"
@@ -66,14 +66,16 @@ void SaveCopyActions::set_file_chooser(FileChooser chooser) {
 }
 
 OfferedFile SaveCopyActions::picture_file() const {
-    return {suggested_picture_name(window_.sb_x.value(), window_.sb_startx.value()),
+    return {QString::fromStdString(
+                suggested_picture_name(window_.sb_x.value(), window_.sb_startx.value())),
             png_bytes(window_.picture, drawn_picture_texts(window_.plot))};
 }
 
 void SaveCopyActions::save_history() {
     save_to_chosen_file(choose_file_,
                         {QStringLiteral("Save History As…"),
-                         suggested_history_name(window_.sb_x.value(), window_.sb_startx.value()),
+                         QString::fromStdString(suggested_history_name(window_.sb_x.value(),
+                                                                       window_.sb_startx.value())),
                          QStringLiteral("Text file (*.txt)")},
                         history_text(history_lines(window_.m_hist)), report_);
 }

@@ -10,11 +10,11 @@
 
 #include <QObject>
 
+#include "model/plot_description.h"
 #include "plot/raster_surface.h"
 #include "widgets/error_report.h"
 #include "widgets/file_chooser.h"
 #include "widgets/picture_actions.h"
-#include "window/plot_description.h"
 
 class QAction;
 class QPlainTextEdit;

@@ -8,10 +8,10 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "model/plot_description.h"
 #include "widgets/guarded_handler.h"
 #include "window/memo_history.h"
 #include "window/plot_box.h"
-#include "window/plot_description.h"
 
 namespace cobweb {
 namespace {

@@ -1,51 +1,19 @@
-// The names offered when saving: one form for every kind of file, the numbers always with "."
-// and exactly as far as they need, whatever the locale.
-
-#include "output/suggested_file_name.h"
+// The names offered when saving are the core's; the window's locale has no say in them.
 
 #include <gtest/gtest.h>
 
 #include <QLocale>
 
+#include "settings/suggested_file_name.h"
+
 namespace cobweb {
 namespace {
-
-TEST(SuggestedFileName, EveryKindOfFile) {
-    struct Case {
-        const char* shows;
-        std::string name;
-        std::string expected;
-    };
-    const Case cases[] = {
-        {"the bars' positions with their own decimals",
-         suggested_picture_name(580, 50).toStdString(), "cobweb-w2.900-x0.50.png"},
-        {"the bars at their ends", suggested_history_name(600, 200).toStdString(),
-         "cobweb-w3.000-x2.00.txt"},
-        {"the bars at zero", suggested_picture_name(0, 0).toStdString(), "cobweb-w0.000-x0.00.png"},
-        {"diagram rates as short as they read back", suggested_diagram_name(2.8, 3, 50, "png"),
-         "orbit-diagram-w2.8-3-x0.50.png"},
-        {"diagram rates that need every digit or the exponent",
-         suggested_diagram_name(0.1 + 0.2, 1e-5, 1, "csv"),
-         "orbit-diagram-w0.30000000000000004-1e-05-x0.01.csv"},
-        {"a time series with a second start", suggested_series_name({2.9, 0.5, 100, 1e-12}, "png"),
-         "time-series-w2.9-x0.5-n100-d1e-12.png"},
-        {"a time series without: no offset in the name",
-         suggested_series_name({3, 0.01, 1000000, 0}, "csv"), "time-series-w3-x0.01-n1000000.csv"},
-        {"a negative offset keeps its sign", suggested_series_name({2, 1.5, 5, -0.25}, "png"),
-         "time-series-w2-x1.5-n5-d-0.25.png"},
-        {"the cascade's table", suggested_cascade_table_name(14).toStdString(),
-         "cascade-depth-14.csv"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(c.name, c.expected) << c.shows;
-    }
-}
 
 // A locale with "," as its decimal separator changes nothing in a name.
 TEST(SuggestedFileName, TheSameInEveryLocale) {
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const std::string picture = suggested_picture_name(580, 50).toStdString();
+    const std::string picture = suggested_picture_name(580, 50);
     const std::string series = suggested_series_name({2.9, 0.5, 100, 1e-12}, "png");
     QLocale::setDefault(before);
     EXPECT_EQ(picture, "cobweb-w2.900-x0.50.png");

@@ -102,7 +102,7 @@ async function steppedRun({browser, origin, failures}) {
 }
 
 // Chromium names the file before its bytes are written, so the download's own end is awaited.
-async function downloaded(page, click) {
+export async function downloaded(page, click) {
     const folder = mkdtempSync(join(tmpdir(), 'cobweb-download-'));
     const session = await page.createCDPSession();
     await session.send(

@@ -13,6 +13,7 @@ import {coreGroups} from './core-cases.mjs';
 import {diagramGroups} from './diagram-cases.mjs';
 import {Failures} from './harness.mjs';
 import {layerGroups} from './layer-cases.mjs';
+import {namingGroups} from './naming-cases.mjs';
 import {pageGroups} from './page-cases.mjs';
 import {seriesGroups} from './series-cases.mjs';
 import {serve} from './server.mjs';
@@ -37,7 +38,7 @@ if (withCore && !existsSync(cli)) {
 const {server, origin} = await serve(root);
 const {browser, close} = await launch();
 const failures = new Failures();
-const groups = [...pageGroups, ...(withCore ? [...coreGroups, ...diagramGroups, ...seriesGroups, ...layerGroups] : [])];
+const groups = [...pageGroups, ...(withCore ? [...coreGroups, ...diagramGroups, ...seriesGroups, ...layerGroups, ...namingGroups] : [])];
 try {
     for (const [name, run] of groups.filter(([name]) => name.includes(only))) {
         failures.group = name;

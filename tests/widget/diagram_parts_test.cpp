@@ -22,7 +22,7 @@
 #include "form_fixture.h"
 #include "orbit/diagram.h"
 #include "orbit/diagram_image.h"
-#include "output/suggested_file_name.h"
+#include "settings/suggested_file_name.h"
 #include "support/diagram_columns.h"
 #include "text/axis_ticks.h"
 

@@ -41,9 +41,25 @@ export function readLink(fragment) { return core().readFragment(fragment); }
 // An error's message as the desktop's error box shows it.
 export function errorBoxText(message) { return core().errorBoxText(message); }
 
+// What the last complete result of each long computation was computed from. A view shows
+// every complete result it gets (a new computation cancels the one before it), so this is
+// what its downloads hold and are named by.
+const shownRequests = {};
+
 // A long computation: {result: a promise, cancel()}. The result is what the core gives,
 // {cancelled: true} after cancel().
 function job(kind, request, onProgress) {
+    const work = startJob(kind, request, onProgress);
+    const result = work.result.then((result) => {
+        if (!result.cancelled && !result.error) {
+            shownRequests[kind] = request;
+        }
+        return result;
+    });
+    return {...work, result};
+}
+
+function startJob(kind, request, onProgress) {
     if (pool !== null) {
         return pool[kind](request, {onProgress});
     }
@@ -114,16 +130,19 @@ function shownThrough(band, numbers, palette) {
     return {width: band.count, height: band.height, pixels};
 }
 
-// The file name the desktop suggests for `kind`, where the core says it; a plain one otherwise.
+// The file name the desktop suggests for `kind`, built by the core: Form1's picture and history
+// from the bars' positions, the other views' files from what their shown result was computed
+// from.
 export function fileName(kind, ratePosition, startPosition) {
-    const named = core().fileName?.(kind, ratePosition, startPosition);
-    return named || {
-        picture: 'cobweb.png',
-        history: 'cobweb.txt',
-        diagram: 'orbit-diagram.png',
-        'diagram-table': 'orbit-diagram.csv',
-        series: 'time-series.png',
-        'series-table': 'time-series.csv',
-        cascade: 'cascade.csv',
+    if (kind === 'picture' || kind === 'history') {
+        return core().fileName(kind, ratePosition, startPosition);
+    }
+    const computation = {
+        diagram: 'orbitDiagram',
+        'diagram-table': 'orbitDiagram',
+        series: 'timeSeries',
+        'series-table': 'timeSeries',
+        cascade: 'cascade',
     }[kind];
+    return core().fileName(kind, shownRequests[computation]);
 }

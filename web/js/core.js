@@ -64,6 +64,7 @@ function wrap(module) {
         doublingLabels: (marks, widths, columns) =>
             module.doublingLabels(marks, widths, columns),
         diagramLayerStyle: () => module.diagramLayerStyle(),
+        fileName: (kind, ...subject) => fileName(module, kind, ...subject),
     };
 }
 
@@ -85,8 +86,35 @@ function newPlot(module) {
         picture: () => session.picture(),
         historyLines: () => session.historyLines(),
         historyFile: () => session.historyFile(),
+        description: () => session.description(),
         dispose: () => session.delete(),
     };
+}
+
+// The name the desktop's save dialog suggests for a file of `kind`, from what it holds:
+// picture and history from the bars' positions, the diagram's and the time series' picture
+// and table from their requests, the cascade's table from its depth.
+function fileName(module, kind, ...subject) {
+    const [first, second] = subject;
+    switch (kind) {
+    case 'picture': return module.plotFileName(first, second, 'png');
+    case 'history': return module.plotFileName(first, second, 'txt');
+    case 'diagram': return diagramName(module, first, 'png');
+    case 'diagram-table': return diagramName(module, first, 'csv');
+    case 'series': return seriesName(module, first, 'png');
+    case 'series-table': return seriesName(module, first, 'csv');
+    case 'cascade': return module.cascadeFileName(first);
+    default: throw new Error(`no file of kind ${kind}`);
+    }
+}
+
+function diagramName(module, request, extension) {
+    return module.diagramFileName(request.rateLow, request.rateHigh, request.start, extension);
+}
+
+function seriesName(module, request, extension) {
+    return module.seriesFileName(
+        request.rate, request.start, request.steps, request.offset, extension);
 }
 
 // "view=orbit-diagram&rates=2.6:3" (a leading "#" allowed): the view named by "view"

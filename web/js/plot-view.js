@@ -118,10 +118,8 @@ export class PlotView {
         showPicture(this.pb, this.session.picture());
         this.m_hist.value = this.session.historyLines().join('\n');
         this.m_hist.scrollTop = this.m_hist.scrollHeight;
-        const description = this.session.description?.();
-        if (description) {
-            this.pb.setAttribute('aria-description', description);
-        }
+        // A screen reader reads a hidden element that describes another one all the same.
+        this.element('pb-description').textContent = this.session.description();
     }
 
     // The link's values: the labels' texts without their "w: " and "x: ".

@@ -2,9 +2,8 @@
 // Names offered when saving, so that a saved file says what it holds. Every name is built the
 // same way: what the file holds, then each setting after its letter, joined by "-", then the
 // extension. Numbers in names are always written with ".", so that a name is the same on every
-// system.
+// system; the desktop's save dialogs and the page's downloads offer the same names.
 
-#include <QString>
 #include <string>
 
 #include "time_series/time_series.h"
@@ -13,10 +12,10 @@ namespace cobweb {
 
 // The picture's name from the two bars' positions: rate position 580 and start position 50 give
 // "cobweb-w2.900-x0.50.png".
-QString suggested_picture_name(int rate_position, int start_position);
+std::string suggested_picture_name(int rate_position, int start_position);
 
 // The history's name in the same form: "cobweb-w2.900-x0.50.txt".
-QString suggested_history_name(int rate_position, int start_position);
+std::string suggested_history_name(int rate_position, int start_position);
 
 // The orbit diagram's picture or table: "orbit-diagram-w0-3-x0.50.png" for rates 0 .. 3 and
 // start position 50; the rates as the shortest text that reads back as the same double, the
@@ -30,10 +29,6 @@ std::string suggested_diagram_name(double rate_low, double rate_high, int start_
 std::string suggested_series_name(const TimeSeriesRequest& request, const std::string& extension);
 
 // The cascade's table measured to `depth`: "cascade-depth-14.csv".
-QString suggested_cascade_table_name(int depth);
-
-// A bar position as the value it stands for, with a fixed number of decimals and ".":
-// position_text(580, 200, 3) == "2.900", position_text(50, 100, 2) == "0.50".
-QString position_text(int position, int positions_per_unit, int decimals);
+std::string suggested_cascade_table_name(int depth);
 
 }  // namespace cobweb

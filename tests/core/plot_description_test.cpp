@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "window/plot_description.h"
+#include "model/plot_description.h"
 
 namespace cobweb {
 namespace {

@@ -1,9 +1,10 @@
-#include "output/suggested_file_name.h"
+#include "settings/suggested_file_name.h"
 
 #include <string_view>
 #include <vector>
 
 #include "model/bar_scale.h"
+#include "settings/bar_value.h"
 #include "text/round_trip_text.h"
 
 namespace cobweb {
@@ -26,42 +27,20 @@ std::string file_name(std::string_view holds, const std::vector<NamePart>& parts
     return name.append(".").append(extension);
 }
 
-std::string rate_position_text(int position) {
-    return position_text(position, rate_bar_scale.positions_per_unit, rate_bar_scale.decimals)
-        .toStdString();
-}
-
-std::string start_position_text(int position) {
-    return position_text(position, start_bar_scale.positions_per_unit, start_bar_scale.decimals)
-        .toStdString();
-}
-
-QString plot_name(int rate_position, int start_position, std::string_view extension) {
-    return QString::fromStdString(file_name(
-        "cobweb",
-        {{"w", rate_position_text(rate_position)}, {"x", start_position_text(start_position)}},
-        extension));
+std::string plot_name(int rate_position, int start_position, std::string_view extension) {
+    return file_name("cobweb",
+                     {{"w", bar_value_text(rate_bar_scale, rate_position)},
+                      {"x", bar_value_text(start_bar_scale, start_position)}},
+                     extension);
 }
 
 }  // namespace
 
-QString position_text(int position, int positions_per_unit, int decimals) {
-    // Integer arithmetic throughout: the bars' steps are exact decimals, a double is not.
-    int scale = 1;
-    for (int i = 0; i < decimals; ++i) {
-        scale *= 10;
-    }
-    const long long scaled = static_cast<long long>(position) * scale / positions_per_unit;
-    return QStringLiteral("%1.%2")
-        .arg(scaled / scale)
-        .arg(scaled % scale, decimals, 10, QLatin1Char('0'));
-}
-
-QString suggested_picture_name(int rate_position, int start_position) {
+std::string suggested_picture_name(int rate_position, int start_position) {
     return plot_name(rate_position, start_position, "png");
 }
 
-QString suggested_history_name(int rate_position, int start_position) {
+std::string suggested_history_name(int rate_position, int start_position) {
     return plot_name(rate_position, start_position, "txt");
 }
 
@@ -69,7 +48,7 @@ std::string suggested_diagram_name(double rate_low, double rate_high, int start_
                                    const std::string& extension) {
     return file_name("orbit-diagram",
                      {{"w", round_trip_text(rate_low) + "-" + round_trip_text(rate_high)},
-                      {"x", start_position_text(start_position)}},
+                      {"x", bar_value_text(start_bar_scale, start_position)}},
                      extension);
 }
 
@@ -83,8 +62,8 @@ std::string suggested_series_name(const TimeSeriesRequest& request, const std::s
     return file_name("time-series", parts, extension);
 }
 
-QString suggested_cascade_table_name(int depth) {
-    return QString::fromStdString(file_name("cascade", {{"depth-", std::to_string(depth)}}, "csv"));
+std::string suggested_cascade_table_name(int depth) {
+    return file_name("cascade", {{"depth-", std::to_string(depth)}}, "csv");
 }
 
 }  // namespace cobweb

@@ -1,4 +1,4 @@
-#include "window/plot_description.h"
+#include "model/plot_description.h"
 
 #include "model/bar_scale.h"
 #include "text/number_text.h"
