@@ -171,6 +171,30 @@ async function cancelKeepsThePicture({browser, origin, failures}) {
     await page.close();
 }
 
+// Each view's work is its own, as each desktop window's is: a time series asked for while a
+// diagram is computed leaves the diagram to finish, and both show the command line's pictures.
+async function viewsComputeSideBySide({browser, origin, failures}) {
+    const page = await openPage(browser, origin, small);
+    await page.evaluate(() => {
+        const form = document.getElementById('orbit-form');
+        form.elements.steps.value = '100000';
+        form.elements.size.value = '400x100';
+        form.requestSubmit();
+    });
+    await page.waitForFunction(() => document.body.dataset.busy === '1', {timeout: 5000});
+    await page.click('#tab-time-series');
+    await page.evaluate(() => document.getElementById('series-form').requestSubmit());
+    await settled(page);
+    const diagram = commandLine(failures.cli, ['--rates', '2.6:3', '--steps', '100000', '--size',
+                                               '400x100'], {'--orbit-diagram': 'o.png'});
+    if (failures.check(diagram.status === 0, 'the command line draws the diagram')) {
+        failures.samePixels(
+            await canvasPixels(page, 'orbit-diagram'), pngPixels(diagram.files['--orbit-diagram']),
+            'the diagram asked for before the time series is drawn all the same');
+    }
+    await page.close();
+}
+
 // Colour by Period changes only the drawn pixels of repeating columns, each to its period's
 // colour from the legend; switched off, the picture is the command line's again.
 async function colourByPeriod({browser, origin, failures}) {
@@ -233,6 +257,7 @@ export const diagramGroups = [
     ['the diagram\'s pinch on touch', pinch],
     ['a cascade row zooms the diagram', cascadeRowZooms],
     ['progress, and Esc keeps the picture', cancelKeepsThePicture],
+    ['a time series leaves the diagram in progress alone', viewsComputeSideBySide],
     ['Colour by Period', colourByPeriod],
     ['Copy Link', copyLink],
 ].map(([name, run]) => [name, (context) => run({

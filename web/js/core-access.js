@@ -5,20 +5,26 @@
 import {loadCore as loadModule} from './core.js';
 
 let module = null;
-let pool = null;
+let pools = null;
 
 export async function loadCore() {
     module ??= await loadModule();
-    pool ??= await startPool();
+    pools ??= await startPools();
     return module;
 }
 
-// The pool of workers, or null where the folder has none: the work then runs on this core.
-async function startPool() {
+// A pool of workers for each kind of long work, or null where the folder has none: the work
+// then runs on this core. Each kind has its own, as each desktop window has its own work: a
+// time series asked for while a diagram is computed cancels only the time series before it.
+async function startPools() {
     try {
         const {CorePool} = await import('./core-pool.js');
-        return new CorePool(
-            {workers: Math.max(1, Math.min(8, navigator.hardwareConcurrency || 1))});
+        const cores = Math.max(1, Math.min(8, navigator.hardwareConcurrency || 1));
+        return {
+            orbitDiagram: new CorePool({workers: cores}),
+            timeSeries: new CorePool({workers: 1}),
+            cascade: new CorePool({workers: 1}),
+        };
     } catch {
         return null;
     }
@@ -60,8 +66,8 @@ function job(kind, request, onProgress) {
 }
 
 function startJob(kind, request, onProgress) {
-    if (pool !== null) {
-        return pool[kind](request, {onProgress});
+    if (pools !== null) {
+        return pools[kind][kind](request, {onProgress});
     }
     let cancelled = false;
     const result = new Promise((resolve) => setTimeout(resolve, 0)).then(() => {
@@ -98,7 +104,7 @@ export const wheeledSteps = (shown, x, notches) => core().wheeledSeriesSteps(sho
 // once and off this thread where there is a pool: {onsets, error, errorBox}.
 let onsets = null;
 export function periodOnsets() {
-    onsets ??= pool !== null ? pool.periodOnsets()
+    onsets ??= pools !== null ? pools.orbitDiagram.periodOnsets()
                              : new Promise((resolve) => setTimeout(resolve, 0))
                                    .then(() => core().periodOnsets());
     return onsets;

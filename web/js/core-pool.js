@@ -209,9 +209,8 @@ export class CorePool {
     }
 
     // Where each period begins, for the diagram's doubling marks: on a worker of its own, so
-    // that it neither waits for nor cancels the job in progress. → { onsets, error, errorBox }
-    // On a worker of its own, so that it cancels no diagram in progress; a worker that fails
-    // answers with the failure, as every job does.
+    // that it neither waits for nor cancels the job in progress; a worker that fails answers
+    // with the failure, as every job does. → { onsets, error, errorBox }
     async periodOnsets() {
         let worker;
         try {
