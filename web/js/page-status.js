@@ -18,7 +18,11 @@ export async function busyWhile(work) {
     }
 }
 
-export function markReady() { document.body.dataset.ready = '1'; }
+// The mark lets a benchmark read, on the browser's own clock, when the first state was drawn.
+export function markReady() {
+    performance.mark('cobweb-ready');
+    document.body.dataset.ready = '1';
+}
 
 export function notice(text) { document.getElementById('notice').textContent = text; }
 
