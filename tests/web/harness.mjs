@@ -52,12 +52,28 @@ export class Failures {
     }
 }
 
+// A new tab. Chromium now and then answers the request for one with "Session with given id
+// not found" while it is still tidying up a tab just closed, and a moment later gives the tab:
+// asked again a few times before the test is given up.
+async function newPage(browser) {
+    for (let attempt = 1;; ++attempt) {
+        try {
+            return await browser.newPage();
+        } catch (error) {
+            if (attempt === 3 || !/Session with given id not found/.test(String(error))) {
+                throw error;
+            }
+            await new Promise((resolve) => setTimeout(resolve, 200));
+        }
+    }
+}
+
 export async function openPage(browser, origin, fragment, viewport = {
     width: 1280,
     height: 900,
     deviceScaleFactor: 1
 }) {
-    const page = await browser.newPage();
+    const page = await newPage(browser);
     await page.setViewport(viewport);
     const problems = [];
     page.on('pageerror', (error) => problems.push(error.message));

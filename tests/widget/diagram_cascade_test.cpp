@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <stop_token>
 
@@ -308,6 +309,22 @@ private:
     QAccessible::UpdateHandler previous_update_ = nullptr;
 };
 
+// Calls `use` with the context menu of `target` while it is open, then closes the menu.
+void with_open_menu(QWidget* target, const std::function<void(QMenu& menu)>& use) {
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            poll.stop();
+            use(*menu);
+            menu->close();
+        }
+    });
+    poll.start(10);
+    const QPoint middle = target->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, middle, target->mapToGlobal(middle));
+    QApplication::sendEvent(target, &event);
+}
+
 // Chooses `choice` in the context menu of `target` as a user does: the pointer onto the entry
 // first, which makes it the menu's current entry, then the click.
 void choose_pointed(QWidget* target, const QString& choice) {
@@ -346,6 +363,34 @@ TEST_F(DiagramCascadeTest, MenuEntriesLeaveScreenReadersNothingTheyCannotRead) {
     QTest::qWait(50);
     EXPECT_TRUE(warnings.messages().isEmpty()) << warnings.messages().join(u'|').toStdString();
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
+// A screen reader finds the menu's entries under the menu itself, by their positions in it.
+TEST_F(DiagramCascadeTest, TheContextMenuReadsAsAMenuOfItsEntries) {
+    bool opened = false;
+    with_open_menu(canvas(), [&opened](QMenu& menu) {
+        opened = true;
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&menu);
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(reader->role(), QAccessible::PopupMenu);
+        const QList<QAction*> entries = menu.actions();
+        ASSERT_EQ(reader->childCount(), entries.size());
+        for (qsizetype index = 0; index < entries.size(); ++index) {
+            SCOPED_TRACE(entries[index]->text().toStdString());
+            const QAccessibleInterface* entry = reader->child(static_cast<int>(index));
+            ASSERT_NE(entry, nullptr);
+            EXPECT_EQ(entry->role(), entries[index]->isSeparator() ? QAccessible::Separator
+                                                                   : QAccessible::MenuItem);
+            if (!entries[index]->isSeparator()) {
+                EXPECT_EQ(entry->text(QAccessible::Name), entries[index]->text());
+            }
+        }
+    });
+    EXPECT_TRUE(opened);
+    // The windows that ask to read as windows still do.
+    const QAccessibleInterface* window = QAccessible::queryAccessibleInterface(diagram());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
 }
 
 TEST_F(DiagramCascadeTest, ChoosingARowZoomsAroundItsRateAndBackspaceReturns) {
