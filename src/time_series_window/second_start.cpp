@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "time_series/step_text.h"
 #include "time_series/time_series_limits.h"
-#include "time_series_window/step_text.h"
 
 namespace cobweb {
 namespace {

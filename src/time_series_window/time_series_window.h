@@ -110,7 +110,6 @@ private:
     void show_notice(const QString& notice);
 
     std::optional<std::int64_t> step_at_pixel(int x, int y) const;
-    std::optional<std::int64_t> step_at_column(int x) const;
     void point_at(const std::optional<QPoint>& pixel);
     void drag_over(int x0, int x1);
     void wheel_at(int notches, int x);

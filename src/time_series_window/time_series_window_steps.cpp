@@ -2,8 +2,8 @@
 // keyboard cursor, marked in the picture on the screen.
 
 #include <QAction>
-#include <algorithm>
 
+#include "time_series/step_pointing.h"
 #include "time_series_window/series_canvas.h"
 #include "time_series_window/time_series_window.h"
 
@@ -32,27 +32,11 @@ void TimeSeriesWindow::show_all_steps() {
     zoom_to(std::nullopt);
 }
 
-std::optional<std::int64_t> TimeSeriesWindow::step_at_column(int x) const {
-    if (!result_) {
-        return std::nullopt;
-    }
-    return step_nearest(result_->picture.layout.series, result_->picture.steps, x);
-}
-
 std::optional<std::int64_t> TimeSeriesWindow::step_at_pixel(int x, int y) const {
     if (!result_) {
         return std::nullopt;
     }
-    const TimeSeriesLayout& layout = result_->picture.layout;
-    const auto within_rows = [y](const PixelRect& area) {
-        return y >= area.top && y <= area.bottom();
-    };
-    const bool in_rows = within_rows(layout.series) ||
-                         (layout.distance_strip && within_rows(*layout.distance_strip));
-    if (!in_rows || x < layout.series.left || x > layout.series.right()) {
-        return std::nullopt;
-    }
-    return step_at_column(x);
+    return cobweb::step_at_pixel(result_->picture.layout, result_->picture.steps, x, y);
 }
 
 void TimeSeriesWindow::point_at(const std::optional<QPoint>& pixel) {
@@ -89,10 +73,7 @@ void TimeSeriesWindow::move_cursor(int by) {
     if (result == nullptr) {
         return;
     }
-    const StepRange& shown = result->picture.steps;
-    // The first key puts the cursor on the first step shown; later ones move it.
-    cursor_step_ =
-        cursor_step_ ? std::clamp(*cursor_step_ + by, shown.first, shown.last) : shown.first;
+    cursor_step_ = moved_cursor(cursor_step_, result->picture.steps, by);
     pointed_step_.reset();
     mark_step();
     update_text_line();
@@ -101,16 +82,12 @@ void TimeSeriesWindow::move_cursor(int by) {
 void TimeSeriesWindow::mark_step() {
     const std::optional<std::int64_t> step = pointed_step_ ? pointed_step_ : cursor_step_;
     const SeriesResult* result = finished_result();
-    if (!step || result == nullptr || *step < result->picture.steps.first ||
-        *step > result->picture.steps.last) {
-        canvas_->set_mark(std::nullopt);
-        return;
-    }
-    const TimeSeriesLayout& layout = result->picture.layout;
-    const int x = StepColumns(layout.series, result->picture.steps).column_of(*step);
-    const int bottom =
-        layout.distance_strip ? layout.distance_strip->bottom() : layout.series.bottom();
-    canvas_->set_mark(SeriesCanvas::Mark{x, layout.series.top, bottom});
+    const std::optional<StepMark> mark =
+        step && result != nullptr ? step_mark(result->picture.layout, result->picture.steps, *step)
+                                  : std::nullopt;
+    canvas_->set_mark(mark
+                          ? std::optional(SeriesCanvas::Mark{mark->column, mark->top, mark->bottom})
+                          : std::nullopt);
 }
 
 }  // namespace cobweb

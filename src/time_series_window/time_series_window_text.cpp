@@ -6,8 +6,10 @@
 
 #include "text/number_text.h"
 #include "text/rate_text.h"
+#include "time_series/series_text_line.h"
+#include "time_series/step_pointing.h"
+#include "time_series/step_text.h"
 #include "time_series_window/series_canvas.h"
-#include "time_series_window/step_text.h"
 #include "time_series_window/time_series_window.h"
 #include "widgets/text_line.h"
 
@@ -22,31 +24,6 @@ QString text_of(const std::string& text) {
 QString short_rate(const QString& text) {
     constexpr qsizetype shown_characters = 9;
     return text.size() <= shown_characters ? text : text.left(shown_characters) + u'…';
-}
-
-// What the series' Lyapunov exponent in the legend is taken over: every step of the series,
-// not only the steps a zoom shows, and not the orbit diagram's steps at the same rate.
-QString lyapunov_text(const TimeSeries& series, const NumberFormat& format) {
-    // At most a million steps: the step fits the number text's integers.
-    const auto last =
-        static_cast<std::int32_t>(series.last_step() - (series.stopped_early() ? 1 : 0));
-    return QStringLiteral("Lyapunov exponent %1 over the steps n = 0 to %2, whatever the zoom")
-        .arg(text_of(fixed_text(series.lyapunov, 18, 4, format)), text_of(int_text(last)));
-}
-
-// Why the orange curve and the distances vanish: the second start's orbit has become the first.
-std::optional<QString> identical_orbits_text(const TimeSeries& series) {
-    const std::optional<std::int64_t> step = series.first_identical_step();
-    if (!step) {
-        return std::nullopt;
-    }
-    if (*step == 0) {
-        return QStringLiteral("both orbits are identical from step 0: x0 + D rounds to x0 itself");
-    }
-    return QStringLiteral(
-               "both orbits are identical from step %1: the second start rounds onto "
-               "the first")
-        .arg(*step);
 }
 
 }  // namespace
@@ -96,24 +73,23 @@ void TimeSeriesWindow::describe_picture() {
     if (series.stopped_early()) {
         text += QStringLiteral("; x runs away to -inf at n = %1").arg(series.last_step());
     }
-    if (const std::optional<QString> identical = identical_orbits_text(series)) {
-        text += QStringLiteral("; ") + *identical;
+    if (const std::optional<std::string> identical = identical_orbits_text(series)) {
+        text += QStringLiteral("; ") + text_of(*identical);
     }
     canvas_->setAccessibleDescription(text + u'.');
 }
 
 void TimeSeriesWindow::update_text_line() {
     const QString shown = shown_rate();
-    // The textbook's r beside w: r y (1 - y) with y = w x / (1 + w) is this map.
-    const std::string r = textbook_rate_text(shown.toStdString(), number_format_);
-    const QString w = r.empty() ? shown : QStringLiteral("%1 (r = %2)").arg(shown, text_of(r));
     const QString x0 = text_of(shortest_text(start_, number_format_));
     QStringList lines;
-    lines.append(rate_from_diagram_
-                     ? QStringLiteral("w = %1 from the orbit diagram, x0 = %2 from the start "
-                                      "bar; moving the rate bar follows the bars again.")
-                           .arg(w, x0)
-                     : QStringLiteral("w = %1 and x0 = %2, following the bars.").arg(w, x0));
+    lines.append(
+        rate_from_diagram_
+            ? QStringLiteral("w = %1 from the orbit diagram, x0 = %2 from the start "
+                             "bar; moving the rate bar follows the bars again.")
+                  .arg(text_of(rate_with_textbook_text(shown.toStdString(), number_format_)), x0)
+            : text_of(series_settings_text(shown.toStdString(), start_, number_format_)) +
+                  QStringLiteral(", following the bars."));
     const SeriesResult* result = finished_result();
     const std::optional<std::int64_t> step = pointed_step_ ? pointed_step_ : cursor_step_;
     if (!notice_.isEmpty()) {
@@ -124,22 +100,13 @@ void TimeSeriesWindow::update_text_line() {
     } else if (result != nullptr && step && *step <= result->series->last_step()) {
         lines.append(text_of(step_text(*result->series, *step, number_format_)));
     } else if (result != nullptr && notice_.isEmpty()) {
-        lines.append(
-            QStringLiteral("Point at a step (or press Left or Right) to read its values; drag "
-                           "across steps or turn the wheel to zoom in n, Backspace zooms back, "
-                           "Home shows all steps."));
-    }
-    QStringList facts;  // of the series shown, on one line
-    if (result != nullptr && std::isfinite(result->series->lyapunov)) {
-        facts.append(lyapunov_text(*result->series, number_format_));
+        lines.append(QString::fromUtf8(series_pointing_hint));
     }
     if (result != nullptr) {
-        if (const std::optional<QString> identical = identical_orbits_text(*result->series)) {
-            facts.append(*identical);
+        if (const std::string facts = series_facts_text(*result->series, number_format_);
+            !facts.empty()) {
+            lines.append(text_of(facts));
         }
-    }
-    if (!facts.isEmpty()) {
-        lines.append(facts.join(QStringLiteral("; ")) + u'.');
     }
     const double offset =
         second_start_offset(second_start_choice(second_start_->currentIndex()), start_);

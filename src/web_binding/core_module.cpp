@@ -11,6 +11,7 @@
 #include "web_binding/js_values.h"
 #include "web_binding/page_settings.h"
 #include "web_binding/plot_session.h"
+#include "web_binding/series_line.h"
 #include "web_binding/series_steps.h"
 
 namespace cobweb::web {
@@ -45,6 +46,11 @@ EMSCRIPTEN_BINDINGS(cobweb_core) {
     emscripten::function("columnRatePosition", &column_rate_position);
     emscripten::function("draggedSeriesSteps", &dragged_series_steps);
     emscripten::function("wheeledSeriesSteps", &wheeled_series_steps);
+    emscripten::function("seriesStepAt", &series_step_at);
+    emscripten::function("movedSeriesCursor", &moved_series_cursor);
+    emscripten::function("seriesStepMark", &series_step_mark);
+    emscripten::function("seriesStepText", &series_step_text);
+    emscripten::function("seriesPointingText", &series_pointing_text);
     emscripten::function("exponentStrip", &exponent_strip);
     emscripten::function("periodOnsets", &period_onsets);
     emscripten::function("doublingMarks", &doubling_marks);

@@ -9,6 +9,7 @@
 #include "time_series/time_series_image.h"
 #include "time_series/time_series_table.h"
 #include "web_binding/js_values.h"
+#include "web_binding/series_line.h"
 
 namespace cobweb::web {
 namespace {
@@ -62,6 +63,7 @@ val time_series_over(double rate, double start, double steps, double offset, int
         result.set("lyapunov", series.lyapunov);
         result.set("steps", steps_value(picture.steps));
         result.set("seriesArea", area_value(picture.layout.series));
+        add_series_line(result, series, picture.layout);
     });
 }
 

@@ -9,8 +9,8 @@
 #include <limits>
 #include <optional>
 
+#include "time_series/step_text.h"
 #include "time_series_window/second_start.h"
-#include "time_series_window/step_text.h"
 #include "time_series_window/step_zoom.h"
 
 namespace cobweb {

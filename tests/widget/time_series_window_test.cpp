@@ -30,10 +30,10 @@
 #include "text/number_text.h"
 #include "text/rate_text.h"
 #include "text/round_trip_text.h"
+#include "time_series/step_text.h"
 #include "time_series/time_series_image.h"
 #include "time_series/time_series_table.h"
 #include "time_series_window/series_canvas.h"
-#include "time_series_window/step_text.h"
 #include "time_series_window/time_series_window.h"
 #include "window/time_series_opener.h"
 

@@ -1,7 +1,7 @@
-#include "time_series_window/step_text.h"
+#include "time_series/step_text.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "text/round_trip_text.h"
@@ -20,14 +20,20 @@ void use_separator(std::string& text, const NumberFormat& format) {
     }
 }
 
-// The digits and the decimal exponent of |value| rounded to 17 significant digits: value =
-// d.ddd… × 10^exponent.
+// |value| rounded to 17 significant digits as d.dddddddddddddddde±xx (at least two exponent
+// digits). The C library's conversion is exact and rounds halves to even; its decimal point,
+// which depends on the locale, is replaced by ".", so only its digits and exponent are taken.
 std::string scientific_text(double value) {
     char buffer[64];
-    const std::to_chars_result written =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
-                      significant_digits - 1);
-    return std::string(buffer, written.ptr);
+    std::snprintf(buffer, sizeof buffer, "%.*e", significant_digits - 1, value);
+    std::string digits;
+    const char* c = buffer;
+    for (; *c != 'e'; ++c) {
+        if (*c >= '0' && *c <= '9') {
+            digits += *c;
+        }
+    }
+    return std::string(std::signbit(value) ? "-" : "") + digits[0] + "." + digits.substr(1) + c;
 }
 
 std::string fixed_from_scientific(const std::string& scientific) {
@@ -85,15 +91,30 @@ std::string shortest_text(double value, const NumberFormat& format) {
     return round_trip_text(value, format);
 }
 
-std::string step_text(const TimeSeries& series, std::int64_t step, const NumberFormat& format) {
+StepValues step_values(const TimeSeries& series, std::int64_t step) {
     const auto at = static_cast<std::size_t>(step);
-    std::string text = "n = " + std::to_string(step) +
-                       ": x_n = " + seventeen_digit_text(series.values[at], format);
+    StepValues values;
+    values.step = step;
+    values.value = series.values[at];
     if (series.has_offset()) {
-        text += ", x'_n = " + seventeen_digit_text(series.offset_values[at], format) +
-                ", |x_n - x'_n| = " + distance_text(series.distances[at], format);
+        values.offset_value = series.offset_values[at];
+        values.distance = series.distances[at];
+    }
+    return values;
+}
+
+std::string step_text(const StepValues& values, const NumberFormat& format) {
+    std::string text = "n = " + std::to_string(values.step) +
+                       ": x_n = " + seventeen_digit_text(values.value, format);
+    if (values.offset_value) {
+        text += ", x'_n = " + seventeen_digit_text(*values.offset_value, format) +
+                ", |x_n - x'_n| = " + distance_text(values.distance, format);
     }
     return text;
+}
+
+std::string step_text(const TimeSeries& series, std::int64_t step, const NumberFormat& format) {
+    return step_text(step_values(series, step), format);
 }
 
 }  // namespace cobweb

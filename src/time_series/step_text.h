@@ -1,8 +1,10 @@
 #pragma once
-// How the time series window writes its numbers: a value with all 17 significant digits, which
-// name its double exactly, and the shortest text that reads back as the same double.
+// How the time series' text line writes its numbers, on the desktop and on the page alike: a
+// value with all 17 significant digits, which name its double exactly, and the shortest text
+// that reads back as the same double.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "text/number_format.h"
@@ -23,7 +25,22 @@ std::string distance_text(double value, const NumberFormat& format);
 std::string shortest_text(double value, const NumberFormat& format);
 
 struct TimeSeries;
-// What the window says of step n: "n = 3: x_n = …" and, with a second start, "x'_n = …".
+
+// What the text line names of one step: x_n and, with a second start, x'_n and their distance.
+// The page holds these numbers, not the series, so the text is written from them.
+struct StepValues {
+    std::int64_t step = 0;
+    double value = 0;
+    std::optional<double> offset_value;  // only with a second start
+    double distance = 0;                 // only with a second start
+};
+
+// Step n of `series` (0 <= n <= its last step).
+StepValues step_values(const TimeSeries& series, std::int64_t step);
+
+// What the text line says of step n: "n = 3: x_n = …" and, with a second start,
+// ", x'_n = …, |x_n - x'_n| = …".
+std::string step_text(const StepValues& values, const NumberFormat& format);
 std::string step_text(const TimeSeries& series, std::int64_t step, const NumberFormat& format);
 
 }  // namespace cobweb
