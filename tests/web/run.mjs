@@ -16,6 +16,7 @@ import {layerGroups} from './layer-cases.mjs';
 import {namingGroups} from './naming-cases.mjs';
 import {pageGroups} from './page-cases.mjs';
 import {seriesGroups} from './series-cases.mjs';
+import {seriesLineGroups} from './series-line-cases.mjs';
 import {serve} from './server.mjs';
 
 const repository = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
@@ -38,7 +39,7 @@ if (withCore && !existsSync(cli)) {
 const {server, origin} = await serve(root);
 const {browser, close} = await launch();
 const failures = new Failures();
-const groups = [...pageGroups, ...(withCore ? [...coreGroups, ...diagramGroups, ...seriesGroups, ...layerGroups, ...namingGroups] : [])];
+const groups = [...pageGroups, ...(withCore ? [...coreGroups, ...diagramGroups, ...seriesGroups, ...seriesLineGroups, ...layerGroups, ...namingGroups] : [])];
 try {
     for (const [name, run] of groups.filter(([name]) => name.includes(only))) {
         failures.group = name;

@@ -100,6 +100,30 @@ export const timeSeries = (request) => job('timeSeries', request);
 export const draggedSteps = (shown, x0, x1) => core().draggedSeriesSteps(shown, x0, x1);
 export const wheeledSteps = (shown, x, notches) => core().wheeledSeriesSteps(shown, x, notches);
 
+// Reading steps of a time series' picture `shown` (a timeSeries result), by the desktop
+// window's rules: the step under canvas pixel (x, y) or null; the keyboard cursor after a key
+// that moves it `by` steps (from null, the first key puts it on the first step shown); and the
+// line that marks a step, {column, top, bottom} or null where the picture does not show it.
+export function seriesStepAt(shown, x, y) {
+    const step = core().seriesStepAt(shown, x, y);
+    return step < 0 ? null : step;
+}
+export const movedSeriesCursor = (shown, cursor, by) =>
+    core().movedSeriesCursor(shown, cursor ?? -1, by);
+export const seriesStepMark = (shown, step) => core().seriesStepMark(shown, step);
+
+// The time series' text line, in the desktop window's words: what is shown, the step's values
+// (or, with no step, how to read them) and the series' facts, one line each.
+export function seriesLine(shown, step) {
+    const lines = [`${shown.settingsText}.`];
+    lines.push(step === null || step > shown.lastStep ? core().seriesPointingText()
+                                                      : core().seriesStepText(shown, step));
+    if (shown.factsText !== '') {
+        lines.push(shown.factsText);
+    }
+    return lines.join('\n');
+}
+
 // Where each period begins (the cascade's rates, for the diagram's doubling marks), computed
 // once and off this thread where there is a pool: {onsets, error, errorBox}.
 let onsets = null;

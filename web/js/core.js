@@ -49,6 +49,13 @@ function wrap(module) {
             ...areaOf(shown), shown.steps.first, shown.steps.last, x0, x1),
         wheeledSeriesSteps: (shown, x, notches) => module.wheeledSeriesSteps(
             ...areaOf(shown), shown.steps.first, shown.steps.last, shown.lastStep, x, notches),
+        seriesStepAt: (shown, x, y) => module.seriesStepAt(shown, x, y),
+        movedSeriesCursor: (shown, cursor, by) => module.movedSeriesCursor(shown, cursor, by),
+        seriesStepMark: (shown, step) => module.seriesStepMark(shown, step),
+        seriesStepText: (shown, step) => module.seriesStepText(
+            step, shown.values[step], shown.offsetValues.length > 0,
+            shown.offsetValues[step] ?? 0, shown.distances[step] ?? 0),
+        seriesPointingText: () => module.seriesPointingText(),
         cascade: (depth) => module.cascade(depth),
         zoomedRates: (request, left, right) => module.zoomedRates(
             request.rateLow, request.rateHigh, request.columns, request.height, left, right),

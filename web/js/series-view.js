@@ -4,11 +4,23 @@
 // drag across steps to show only those, the wheel zooms around the pointer's step, Backspace
 // goes back one zoom, Home shows all steps. The steps a gesture goes to are the core's rule;
 // the page only remembers the zooms, as the desktop window does.
-import {draggedSteps, fileName, timeSeries, wheeledSteps} from './core-access.js';
+// The text line below names the step under the pointer or the keyboard cursor (Left, Right,
+// with Shift ten steps) with the desktop window's own words and numbers; a line over the
+// picture, on its own canvas so that the picture's pixels stay the command line's, marks it.
+import {
+    draggedSteps,
+    fileName,
+    movedSeriesCursor,
+    seriesLine,
+    seriesStepAt,
+    seriesStepMark,
+    timeSeries,
+    wheeledSteps,
+} from './core-access.js';
 import {offerCanvas, offerFile} from './downloads.js';
 import {busyWhile, showError} from './page-status.js';
 import {PictureGestures} from './picture-gestures.js';
-import {showPicture} from './picture.js';
+import {fitCanvas, showPicture} from './picture.js';
 import {fillForm, formOptions, readSettings} from './settings-form.js';
 
 export class SeriesView {
@@ -16,6 +28,14 @@ export class SeriesView {
         this.onDrawn = onDrawn;
         this.form = document.getElementById('series-form');
         this.canvas = document.getElementById('time-series');
+        this.mark = document.getElementById('series-mark');
+        this.textLine = document.getElementById('series-text');
+        // The step under the pointer, and the keyboard's; the line follows the pointer until a
+        // key moves the cursor.
+        this.pointed = null;
+        this.cursor = null;
+        // Where the pointer rests, in canvas pixels: a new picture names the step under it.
+        this.pointer = null;
         this.result = null;
         this.shownOptions = [];
         this.settings = null;
@@ -36,6 +56,8 @@ export class SeriesView {
                 offerFile(fileName('series-table'), this.result.csv, 'text/csv;charset=utf-8');
         });
         this.canvas.addEventListener('keydown', (event) => this.key(event));
+        this.canvas.addEventListener('pointermove', (event) => this.pointAt(event));
+        this.canvas.addEventListener('pointerleave', () => this.pointAt(null));
         new PictureGestures(this.canvas, {
             columnsChosen: (left, right) => this.dragged(left, right - 1),
             scaled: (notches, factor, fraction) => this.wheeled(notches, fraction),
@@ -57,6 +79,8 @@ export class SeriesView {
         }
         this.settings = settings;
         this.zooms = [null];
+        this.cursor = null;  // it was a step of the old series
+        this.showLine();
         this.shownOptions = options;
         fillForm(this.form, options);
         this.onDrawn();
@@ -79,6 +103,13 @@ export class SeriesView {
         showPicture(this.canvas, result.picture);
         // The steps shown, for scripts and tests ("20:60"); the link names the whole series.
         this.canvas.dataset.steps = `${result.steps.first}:${result.steps.last}`;
+        if (this.pointer !== null) {
+            this.pointed = seriesStepAt(result, this.pointer.x, this.pointer.y);
+        }
+        if (this.cursor !== null) {
+            this.cursor = movedSeriesCursor(result, this.cursor, 0);
+        }
+        this.showLine();
         return true;
     }
 
@@ -130,10 +161,75 @@ export class SeriesView {
         }
     }
 
+    // The canvas pixel under a pointer event, or null for none.
+    pixelOf(event) {
+        if (event === null) {
+            return null;
+        }
+        const box = this.canvas.getBoundingClientRect();
+        return {
+            x: Math.floor(((event.clientX - box.left) / box.width) * this.canvas.width),
+            y: Math.floor(((event.clientY - box.top) / box.height) * this.canvas.height),
+        };
+    }
+
+    pointAt(event) {
+        this.pointer = this.pixelOf(event);
+        if (this.result === null) {
+            return;
+        }
+        this.pointed =
+            this.pointer === null ? null : seriesStepAt(this.result, this.pointer.x, this.pointer.y);
+        if (this.pointed !== null) {
+            this.cursor = null;
+        }
+        this.showLine();
+    }
+
+    moveCursor(by) {
+        if (this.result === null) {
+            return;
+        }
+        this.cursor = movedSeriesCursor(this.result, this.cursor, by);
+        this.pointed = null;
+        this.showLine();
+    }
+
+    // The text line and the mark for the step read now. The step stands in data-step for
+    // scripts and tests ("" for none).
+    showLine() {
+        if (this.result === null) {
+            return;
+        }
+        const step = this.pointed ?? this.cursor;
+        this.textLine.textContent = seriesLine(this.result, step);
+        this.textLine.dataset.step = step === null ? '' : String(step);
+        this.showMark(step === null ? null : seriesStepMark(this.result, step));
+    }
+
+    showMark(mark) {
+        if (this.mark.width !== this.canvas.width || this.mark.height !== this.canvas.height) {
+            this.mark.width = this.canvas.width;
+            this.mark.height = this.canvas.height;
+        }
+        fitCanvas(this.mark);
+        const context = this.mark.getContext('2d');
+        context.clearRect(0, 0, this.mark.width, this.mark.height);
+        if (mark !== null) {
+            // The desktop's mark: a black dotted line across the series and the distance strip.
+            context.fillStyle = '#000';
+            for (let row = mark.top; row <= mark.bottom; row += 2) {
+                context.fillRect(mark.column, row, 1, 1);
+            }
+        }
+    }
+
     key(event) {
         const actions = {
             Backspace: () => this.zoomBack(),
             Home: () => this.zoomTo(null),
+            ArrowLeft: () => this.moveCursor(event.shiftKey ? -10 : -1),
+            ArrowRight: () => this.moveCursor(event.shiftKey ? 10 : 1),
         };
         const action = actions[event.key];
         if (action && !event.ctrlKey && !event.altKey && !event.metaKey) {
