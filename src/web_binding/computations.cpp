@@ -67,16 +67,6 @@ val palette_rgba(const std::array<std::uint32_t, 256>& palette) {
     return byte_array(rgba.data(), rgba.size());
 }
 
-// "#0072b2" for 0xFF0072B2.
-std::string css_colour(std::uint32_t colour) {
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string text = "#";
-    for (int shift = 20; shift >= 0; shift -= 4) {
-        text += digits[(colour >> shift) & 0xFU];
-    }
-    return text;
-}
-
 }  // namespace
 
 val diagram_palette_rgba() {

@@ -26,16 +26,6 @@ int length_of(const val& array) {
     return array["length"].as<int>();
 }
 
-// "#5a4632" for 0xFF5A4632.
-std::string css_colour(std::uint32_t colour) {
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string text = "#";
-    for (int shift = 20; shift >= 0; shift -= 4) {
-        text += digits[(colour >> shift) & 0xFU];
-    }
-    return text;
-}
-
 std::vector<DoublingMark> marks_from(const val& marks) {
     std::vector<DoublingMark> read;
     for (int i = 0; i < length_of(marks); ++i) {

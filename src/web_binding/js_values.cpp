@@ -98,4 +98,13 @@ val guarded(const std::function<void(val& result)>& command) {
     return result;
 }
 
+std::string css_colour(std::uint32_t colour) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string text = "#";
+    for (int shift = 20; shift >= 0; shift -= 4) {
+        text += digits[(colour >> shift) & 0xFU];
+    }
+    return text;
+}
+
 }  // namespace cobweb::web

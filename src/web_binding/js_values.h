@@ -26,6 +26,9 @@ emscripten::val string_array(const std::vector<std::string>& lines);
 // A copy of the numbers as a Float64Array.
 emscripten::val number_array(const std::vector<double>& numbers);
 
+// A colour 0xAARRGGBB as CSS writes it, without its alpha: "#5a4632" for 0xFF5A4632.
+std::string css_colour(std::uint32_t colour);
+
 // What the error box shows for an error's message: the message with a full stop added unless
 // it ends with one or another mark below "." ("Division durch Null" becomes
 // "Division durch Null."), as the desktop's box writes it.
