@@ -119,7 +119,7 @@ void DiagramCanvas::paintEvent(QPaintEvent*) {
     paint_axes(painter, area);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawRect(framed.adjusted(-1, -1, 0, 0));
-    if (dragging_) {
+    if (press_.dragging()) {
         painter.setPen(QPen(Qt::blue, 1, Qt::DashLine));
         painter.drawRect(drag_rectangle());
     }
@@ -213,17 +213,13 @@ int DiagramCanvas::column_under_pointer() const {
 
 QRect DiagramCanvas::drag_rectangle() const {
     const QRect area = picture_area();
-    return QRect(*press_, drag_end_).normalized().intersected(area);
+    return QRect(*press_.pressed_at(), press_.drag_end()).normalized().intersected(area);
 }
 
 void DiagramCanvas::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
+    if (!press_.press(*event)) {
         QWidget::mousePressEvent(event);
-        return;
     }
-    press_ = event->position().toPoint();
-    drag_end_ = *press_;
-    dragging_ = false;
 }
 
 void DiagramCanvas::mouseMoveEvent(QMouseEvent* event) {
@@ -232,9 +228,7 @@ void DiagramCanvas::mouseMoveEvent(QMouseEvent* event) {
     if (QToolTip::isVisible() && picture_area().contains(point)) {
         QToolTip::hideText();  // a tip asked for over a margin does not follow onto the columns
     }
-    if (press_) {
-        drag_end_ = point;
-        dragging_ = !is_click(*press_, point);
+    if (press_.move(point)) {
         update();
     }
     if (handlers_.pointed) {
@@ -251,15 +245,14 @@ void DiagramCanvas::leaveEvent(QEvent* event) {
 }
 
 void DiagramCanvas::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !press_) {
+    const std::optional<PressTracker::Ended> ended = press_.release(*event);
+    if (!ended) {
         QWidget::mouseReleaseEvent(event);
         return;
     }
-    const QPoint press = *press_;
+    const QPoint press = ended->press;
     const QPoint release = event->position().toPoint();
     pointer_ = release;
-    press_.reset();
-    dragging_ = false;
     update();
     if (!is_click(press, release)) {
         report_drag(press, release);

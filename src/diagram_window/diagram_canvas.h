@@ -116,9 +116,7 @@ private:
     std::vector<PeriodOnset> onsets_;
     NumberFormat number_format_;
     std::optional<QPoint> pointer_;
-    std::optional<QPoint> press_;
-    QPoint drag_end_;
-    bool dragging_ = false;
+    PressTracker press_;
     int menu_column_ = -1;
     WheelNotches wheel_;
 };

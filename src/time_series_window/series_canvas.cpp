@@ -71,9 +71,9 @@ void SeriesCanvas::paintEvent(QPaintEvent*) {
         painter.drawLine(origin + QPoint(mark_->x, mark_->top),
                          origin + QPoint(mark_->x, mark_->bottom));
     }
-    if (dragging_ && press_) {
-        const int left = std::min(press_->x(), drag_end_);
-        const int right = std::max(press_->x(), drag_end_);
+    if (press_.dragging()) {
+        const int left = std::min(press_.pressed_at()->x(), press_.drag_end().x());
+        const int right = std::max(press_.pressed_at()->x(), press_.drag_end().x());
         painter.setPen(QPen(Qt::blue, 1, Qt::DashLine));
         painter.drawRect(QRect(left, frame_room, right - left, picture_size().height() - 1));
     }
@@ -97,22 +97,15 @@ std::optional<QPoint> SeriesCanvas::pixel_under_pointer() const {
 }
 
 void SeriesCanvas::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
+    if (!press_.press(*event)) {
         QWidget::mousePressEvent(event);
-        return;
     }
-    press_ = event->position().toPoint();
-    drag_end_ = press_->x();
-    dragging_ = false;
 }
 
 void SeriesCanvas::mouseMoveEvent(QMouseEvent* event) {
     const QPoint point = event->position().toPoint();
     pointer_ = point;
-    if (press_) {
-        drag_end_ = point.x();
-        // Only the steps across count: the zoom is in n.
-        dragging_ = !is_click(*press_, QPoint(point.x(), press_->y()));
+    if (press_.move(point)) {
         update();
     }
     if (handlers_.pointed) {
@@ -121,15 +114,14 @@ void SeriesCanvas::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void SeriesCanvas::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !press_) {
+    const std::optional<PressTracker::Ended> ended = press_.release(*event);
+    if (!ended) {
         QWidget::mouseReleaseEvent(event);
         return;
     }
-    const int from = press_->x() - frame_room;
+    const int from = ended->press.x() - frame_room;
     const int to = event->position().toPoint().x() - frame_room;
-    press_.reset();
-    const bool dragged = dragging_;
-    dragging_ = false;
+    const bool dragged = ended->dragged;
     update();
     if (dragged && handlers_.dragged) {
         handlers_.dragged(from, to);

@@ -66,9 +66,8 @@ private:
     const PaletteImage* image_ = nullptr;
     std::optional<Mark> mark_;
     std::optional<QPoint> pointer_;
-    std::optional<QPoint> press_;
-    int drag_end_ = 0;
-    bool dragging_ = false;
+    // Only the steps across count: the zoom is in n.
+    PressTracker press_{true};
     WheelNotches wheel_;
 };
 

@@ -1,6 +1,7 @@
 #include "widgets/canvas_input.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPoint>
 #include <QWheelEvent>
@@ -46,6 +47,35 @@ void paint_focus_frame(QPainter& painter, const QWidget& canvas) {
     painter.setPen(QPen(canvas.palette().color(QPalette::Highlight), focus_frame_width));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(canvas.rect()).adjusted(1, 1, -1, -1));
+}
+
+bool PressTracker::press(const QMouseEvent& event) {
+    if (event.button() != Qt::LeftButton) {
+        return false;
+    }
+    press_ = event.position().toPoint();
+    end_ = *press_;
+    dragging_ = false;
+    return true;
+}
+
+bool PressTracker::move(const QPoint& point) {
+    if (!press_) {
+        return false;
+    }
+    end_ = point;
+    dragging_ = !is_click(*press_, across_only_ ? QPoint(point.x(), press_->y()) : point);
+    return true;
+}
+
+std::optional<PressTracker::Ended> PressTracker::release(const QMouseEvent& event) {
+    if (event.button() != Qt::LeftButton || !press_) {
+        return std::nullopt;
+    }
+    const Ended ended{*press_, dragging_};
+    press_.reset();
+    dragging_ = false;
+    return ended;
 }
 
 }  // namespace cobweb

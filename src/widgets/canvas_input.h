@@ -3,9 +3,12 @@
 // may shake a little, the wheel's notches, the cursor keys' steps, and the frame that shows
 // the canvas has the keys.
 
+#include <QPoint>
+#include <optional>
+
 class QKeyEvent;
+class QMouseEvent;
 class QPainter;
-class QPoint;
 class QWheelEvent;
 class QWidget;
 
@@ -17,6 +20,38 @@ inline constexpr int click_slack = 3;
 // Whether a press and a release are a click rather than a drag.
 // Example: (10, 10) to (13, 7) is a click, (10, 10) to (14, 10) a drag.
 bool is_click(const QPoint& press, const QPoint& release);
+
+// A left-button press followed across a canvas until its release: where it began, where the
+// pointer is now, and whether it has gone beyond a click. With `across_only`, only the
+// horizontal distance counts (a picture zoomed in one direction).
+class PressTracker {
+public:
+    explicit PressTracker(bool across_only = false) : across_only_(across_only) {}
+
+    // Follows a left press; false for any other button, which the canvas leaves to Qt.
+    bool press(const QMouseEvent& event);
+    // The pointer moved to `point`: true while a press is followed (its band is to be drawn
+    // again).
+    bool move(const QPoint& point);
+    // Ends a followed press at a left release: where it began and whether the pointer's moves
+    // had made it a drag; nothing for any other release.
+    struct Ended {
+        QPoint press;
+        bool dragged = false;
+    };
+    std::optional<Ended> release(const QMouseEvent& event);
+
+    bool dragging() const { return dragging_; }
+    // Where the followed press began and where the pointer last was.
+    std::optional<QPoint> pressed_at() const { return press_; }
+    QPoint drag_end() const { return end_; }
+
+private:
+    bool across_only_;
+    std::optional<QPoint> press_;
+    QPoint end_;
+    bool dragging_ = false;
+};
 
 // The wheel's turns in whole notches (120 eighths of a degree each), a fine wheel's smaller
 // steps kept until they make one.
