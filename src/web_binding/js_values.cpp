@@ -98,6 +98,15 @@ val guarded(const std::function<void(val& result)>& command) {
     return result;
 }
 
+emscripten::val area_value(const PixelRect& area) {
+    emscripten::val value = emscripten::val::object();
+    value.set("left", area.left);
+    value.set("top", area.top);
+    value.set("width", area.width);
+    value.set("height", area.height);
+    return value;
+}
+
 std::string css_colour(std::uint32_t colour) {
     static constexpr char digits[] = "0123456789abcdef";
     std::string text = "#";

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "plot/palette_canvas.h"
+
 namespace cobweb::web {
 
 // A copy of the bytes as a Uint8Array: the page keeps it after the module's memory moves.
@@ -25,6 +27,9 @@ emscripten::val palette_picture(const std::uint8_t* pixels, int width, int heigh
 emscripten::val string_array(const std::vector<std::string>& lines);
 // A copy of the numbers as a Float64Array.
 emscripten::val number_array(const std::vector<double>& numbers);
+
+// A picture's area of pixels as the page reads it: {left, top, width, height}.
+emscripten::val area_value(const PixelRect& area);
 
 // A colour 0xAARRGGBB as CSS writes it, without its alpha: "#5a4632" for 0xFF5A4632.
 std::string css_colour(std::uint32_t colour);

@@ -36,15 +36,6 @@ StepRange steps_of(const val& shown) {
             static_cast<std::int64_t>(shown["steps"]["last"].as<double>())};
 }
 
-val area_value(const PixelRect& area) {
-    val value = val::object();
-    value.set("left", area.left);
-    value.set("top", area.top);
-    value.set("width", area.width);
-    value.set("height", area.height);
-    return value;
-}
-
 }  // namespace
 
 void add_series_line(val& result, const TimeSeries& series, const TimeSeriesLayout& layout) {

@@ -32,15 +32,6 @@ val steps_value(const std::optional<StepRange>& steps) {
     return value;
 }
 
-val area_value(const PixelRect& area) {
-    val value = val::object();
-    value.set("left", area.left);
-    value.set("top", area.top);
-    value.set("width", area.width);
-    value.set("height", area.height);
-    return value;
-}
-
 }  // namespace
 
 val time_series_over(double rate, double start, double steps, double offset, int width, int height,
