@@ -11,7 +11,7 @@ namespace cobweb {
 namespace {
 
 constexpr int vertical_margin = 6;
-constexpr int strip_height = 110;
+constexpr int strip_height = lyapunov_strip_rows + 2 * vertical_margin;
 // A small window takes its room from the strip before the diagram: down to this height,
 // where the labels that would touch are left out.
 constexpr int least_strip_height = 48;

@@ -19,6 +19,8 @@ inline constexpr double lyapunov_strip_high = 1;
 
 // How many rows a clipped exponent's mark covers at the strip's edge.
 inline constexpr int lyapunov_clip_mark_rows = 3;
+// The rows the strip's curve takes at the strip's usual height, in the window and on the page.
+inline constexpr int lyapunov_strip_rows = 98;
 
 // The colours (0xAARRGGBB): the curve's blue, the clip marks' orange, the dashed zero line's
 // grey on the strip's white. The zero line's dash is a one-pixel dashed pen's: four drawn, two

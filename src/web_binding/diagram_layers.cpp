@@ -104,6 +104,7 @@ val diagram_layer_style() {
     style.set("markGap", doubling_mark_gap);
     style.set("stripLow", lyapunov_strip_low);
     style.set("stripHigh", lyapunov_strip_high);
+    style.set("stripRows", lyapunov_strip_rows);
     return style;
 }
 

@@ -7,13 +7,12 @@
 import {core, periodOnsets} from './core-access.js';
 import {fitCanvas, showPicture} from './picture.js';
 
-// The strip's rows: the desktop's strip at its usual height, its curve area.
-const stripRows = 98;
 const labelFont = '12px sans-serif';
 const labelHeight = 15;
 
 export function showExponentStrip(canvas, exponents) {
-    showPicture(canvas, core().exponentStrip(exponents, stripRows));
+    // The strip's rows are the desktop's strip's curve area at its usual height.
+    showPicture(canvas, core().exponentStrip(exponents, core().diagramLayerStyle().stripRows));
 }
 
 // The marks for the diagram `settings` shows, on the overlay `canvas` (the diagram's size),
